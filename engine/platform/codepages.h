@@ -1,0 +1,31 @@
+#pragma once
+// Windows code pages on ICU converters: text to bytes and back by code page number (1200 is
+// UTF-16LE, 65001 UTF-8), and the table of code pages the export and the import offer.
+
+#include <QByteArray>
+#include <QString>
+#include <vector>
+
+inline constexpr int kCodePageUtf16 = 1200;
+inline constexpr int kCodePageUtf8 = 65001;
+
+// True when a converter for the code page can be opened here.
+bool IsCodePageAvailable(int codePage);
+
+// The text in the code page; characters it cannot hold become its default character.
+// Throws InvalidValueError naming the number when the code page is unknown.
+QByteArray EncodeText(const QString& text, int codePage);
+// The bytes read in the code page. Throws InvalidValueError for an unknown code page.
+QString DecodeText(const QByteArray& bytes, int codePage);
+
+struct CodePageInfo {
+    int codePage;
+    QString description;
+    int family;          // the code page of the family, as Windows groups them
+    QString webCharset;  // the name used in web and XML encodings
+};
+
+// The code pages this machine can convert, in ascending number.
+const std::vector<CodePageInfo>& AvailableCodePages();
+// The entry of `codePage`, or nullptr when it is not available.
+const CodePageInfo* FindCodePage(int codePage);
