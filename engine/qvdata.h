@@ -1,0 +1,113 @@
+#pragma once
+// The reader of the main data file "tarvelingdex.dat": the dialling-code plan, the region tree,
+// the names table and the index from names to regions (layout in engine/maindataformat.h).
+//
+// ReadHeader reads the whole file into memory and checks every count, offset, id and length
+// against the file and its tables; a damaged file raises CorruptFileError naming the file, the
+// structure and the offset. Every lookup afterwards answers from memory, so the file is never
+// held open; Acquire and Release keep their count for callers that bracket many lookups.
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/qvregion.h"
+
+class TQVData {
+public:
+    using TQVIntervals = std::vector<TQVInterval>;
+
+    // Stores the path; opens nothing.
+    explicit TQVData(const QString& fileName);
+    ~TQVData();
+    TQVData(const TQVData&) = delete;
+    TQVData& operator=(const TQVData&) = delete;
+
+    // Reads and checks the file. Throws FileAccessError when it cannot be read and
+    // CorruptFileError when it is damaged. Called once, right after creation.
+    void ReadHeader();
+
+    // Bracket a run of lookups; nested use on one thread is what the count is for.
+    void Acquire();
+    void Release();
+
+    // Every id and index below must lie within its table; one outside raises CorruptFileError.
+    int IntervalSize() const;
+    void ReadInterval(int index, TQVInterval& interval) const;
+    // The region record; its Id is set to `id` and its CountryId to -1.
+    void ReadRegion(int id, TQVRegion& region) const;
+    // The region of the index-th top-level entry.
+    void TopRegion(int index, TQVRegion& region) const;
+    int ReadParent(int id) const;
+    QString ReadName(int id) const;
+
+    // True when exactly one interval matches the number; `interval` is then that one.
+    bool FindInterval(const QByteArray& number, TQVInterval& interval) const;
+    // Every interval that matches the number, in file order.
+    bool FindIntervals(const QByteArray& number, TQVIntervals& intervals) const;
+    // The region of every interval that matches the code, one entry per interval.
+    bool FindRegionsByCode(const QByteArray& code, TQVRegionsArray& regions) const;
+    // The range of name ids whose upper-cased text begins with `upperPrefix`.
+    bool FindNameRange(const QString& upperPrefix, int& first, int& last) const;
+    // The region of every name-to-region pair whose name begins with `text`, ignoring case;
+    // one entry per pair, in pair order.
+    bool FindRegionsByName(const QString& text, TQVRegionsArray& regions) const;
+    // The nearest region that is A or an ancestor of A and also B or an ancestor of B; -1 when
+    // they lie in different trees.
+    int CommonAncestor(const TQVRegion& a, const TQVRegion& b) const;
+    // The region a dialling code (or a directory file's base name) stands for: the region owning
+    // all matching intervals, or the nearest one above all of them (regions with rfPassedOver are
+    // passed over); the code split into country code and area code.
+    bool FindCodeRegion(const QByteArray& number, TQVRegion& region, QByteArray& countryCode,
+                        QByteArray& areaCode) const;
+    // Splits an international number (the digits after "+") by the one interval that matches it.
+    // Without a single match region.Id is -1, the codes are empty and `localNumber` is the number.
+    void SplitPhone(const QByteArray& number, TQVRegion& region, QByteArray& countryCode,
+                    QByteArray& areaCode, QByteArray& localNumber) const;
+    // Appends the range start of every interval of the region that matches one of its codes; an
+    // empty code list lists all the region's own intervals.
+    void GetRegionCodes(const TQVRegion& region, QStringList& list) const;
+
+    int RegionCount() const { return static_cast<int>(regions_.size()); }
+    int IntervalCount() const { return static_cast<int>(intervals_.size()); }
+    int NameCount() const { return static_cast<int>(names_.size()); }
+    int PairCount() const { return static_cast<int>(pairs_.size()); }
+    std::uint16_t TopCount() const { return static_cast<std::uint16_t>(topRegions_.size()); }
+    std::uint8_t CodeLength() const { return codeLength_; }
+    std::uint8_t NumberLength() const { return numberLength_; }
+    int OpenCount() const { return openCount_; }
+    const QString& FileName() const { return fileName_; }
+    const std::vector<std::int32_t>& TopRegions() const { return topRegions_; }
+
+private:
+    struct NamePair {
+        std::int32_t NameId;
+        std::int32_t RegionId;
+    };
+    friend class MainDataParser;
+
+    [[noreturn]] void IdOutsideTable(const char* table, int id, int count) const;
+
+    QString fileName_;
+    int openCount_ = 0;
+    std::uint8_t codeLength_ = 0;
+    std::uint8_t numberLength_ = 0;
+    std::vector<TQVInterval> intervals_;
+    std::vector<TQVRegion> regions_;
+    std::vector<std::int32_t> topRegions_;
+    std::vector<QString> names_;
+    std::vector<QString> upperNames_;  // WideUpperCase of names_, the order of the names table
+    std::vector<NamePair> pairs_;
+};
+
+// The file name of the main data file inside DataPath.
+inline constexpr char kMainDataFileName[] = "tarvelingdex.dat";
+
+// The one reader of the main data file, created by the phone-data module's start.
+extern std::unique_ptr<TQVData> MainData;
+// The program folder followed by "Data/"; the main data file and every directory file are named
+// relative to it.
+extern QString DataPath;
