@@ -1,0 +1,146 @@
+#include "engine/platform/codepages.h"
+
+#include <unicode/ucnv.h>
+
+#include <algorithm>
+#include <climits>
+#include <map>
+#include <memory>
+
+#include "engine/errors.h"
+#include "engine/platform/codepage_table.h"
+
+namespace {
+
+// Windows puts a question mark for characters a code page cannot hold; ICU's own substitution
+// byte (often the control character 0x1A) would end up in exported text.
+constexpr char kDefaultCharacter = '?';
+
+struct ConverterCloser {
+    void operator()(UConverter* converter) const { ucnv_close(converter); }
+};
+using ConverterPtr = std::unique_ptr<UConverter, ConverterCloser>;
+
+const CodePageEntry* FindEntry(int codePage) {
+    const auto table = CodePageTable();
+    const auto it = std::lower_bound(
+        table.begin(), table.end(), codePage,
+        [](const CodePageEntry& entry, int number) { return entry.codePage < number; });
+    return it != table.end() && it->codePage == codePage ? &*it : nullptr;
+}
+
+ConverterPtr OpenConverter(const CodePageEntry& entry) {
+    UErrorCode status = U_ZERO_ERROR;
+    ConverterPtr converter(ucnv_open(entry.icuName, &status));
+    if (U_FAILURE(status))
+        return nullptr;
+    if (entry.family != kCodePageUtf16) {
+        ucnv_setSubstChars(converter.get(), &kDefaultCharacter, 1, &status);
+        if (U_FAILURE(status))
+            return nullptr;
+    }
+    return converter;
+}
+
+// A converter keeps conversion state, so each thread has its own, opened on first use.
+UConverter* ConverterFor(int codePage) {
+    thread_local std::map<int, ConverterPtr> converters;
+    auto it = converters.find(codePage);
+    if (it == converters.end()) {
+        const CodePageEntry* entry = FindEntry(codePage);
+        if (!entry)
+            throw InvalidValueError(QStringLiteral("Unknown code page %1").arg(codePage));
+        it = converters.emplace(codePage, OpenConverter(*entry)).first;
+    }
+    if (!it->second)
+        throw InvalidValueError(QStringLiteral("Code page %1 is not available").arg(codePage));
+    return it->second.get();
+}
+
+// The length as ICU takes it; a text far beyond any record or file line is refused.
+int32_t ConversionLength(qsizetype length, int codePage) {
+    if (length > INT32_MAX / 8)
+        throw InvalidValueError(
+            QStringLiteral("Text of %1 units is too long to convert in code page %2")
+                .arg(length)
+                .arg(codePage));
+    return static_cast<int32_t>(length);
+}
+
+void CheckConversion(UErrorCode status, const char* failure, int codePage) {
+    if (U_FAILURE(status))
+        throw InvalidValueError(QStringLiteral("%1 code page %2: %3")
+                                    .arg(QLatin1StringView(failure))
+                                    .arg(codePage)
+                                    .arg(QLatin1StringView(u_errorName(status))));
+}
+
+int32_t ToUnicode(UConverter* converter, const QByteArray& bytes, QString& text,
+                  UErrorCode& status) {
+    return ucnv_toUChars(converter, reinterpret_cast<UChar*>(text.data()),
+                         static_cast<int32_t>(text.size()), bytes.constData(),
+                         static_cast<int32_t>(bytes.size()), &status);
+}
+
+}  // namespace
+
+bool IsCodePageAvailable(int codePage) {
+    return FindCodePage(codePage) != nullptr;
+}
+
+QByteArray EncodeText(const QString& text, int codePage) {
+    UConverter* converter = ConverterFor(codePage);
+    if (text.isEmpty())
+        return {};
+    const int32_t length = ConversionLength(text.size(), codePage);
+    QByteArray bytes(UCNV_GET_MAX_BYTES_FOR_STRING(length, ucnv_getMaxCharSize(converter)),
+                     Qt::Uninitialized);
+    UErrorCode status = U_ZERO_ERROR;
+    const int32_t written =
+        ucnv_fromUChars(converter, bytes.data(), static_cast<int32_t>(bytes.size()),
+                        reinterpret_cast<const UChar*>(text.utf16()), length, &status);
+    CheckConversion(status, "Text cannot be converted to", codePage);
+    bytes.truncate(written);
+    return bytes;
+}
+
+QString DecodeText(const QByteArray& bytes, int codePage) {
+    UConverter* converter = ConverterFor(codePage);
+    if (bytes.isEmpty())
+        return {};
+    const int32_t length = ConversionLength(bytes.size(), codePage);
+    // Two units per byte hold every table ICU ships; a longer mapping asks for a second pass.
+    QString text(2 * length, Qt::Uninitialized);
+    UErrorCode status = U_ZERO_ERROR;
+    int32_t written = ToUnicode(converter, bytes, text, status);
+    if (status == U_BUFFER_OVERFLOW_ERROR) {
+        text.resize(written);
+        status = U_ZERO_ERROR;
+        written = ToUnicode(converter, bytes, text, status);
+    }
+    CheckConversion(status, "Bytes cannot be read in", codePage);
+    text.truncate(written);
+    return text;
+}
+
+const std::vector<CodePageInfo>& AvailableCodePages() {
+    static const std::vector<CodePageInfo> available = [] {
+        std::vector<CodePageInfo> list;
+        for (const CodePageEntry& entry : CodePageTable()) {
+            if (!OpenConverter(entry))
+                continue;
+            list.push_back({entry.codePage, QString::fromUtf16(entry.description), entry.family,
+                            QString::fromLatin1(entry.webCharset)});
+        }
+        return list;
+    }();
+    return available;
+}
+
+const CodePageInfo* FindCodePage(int codePage) {
+    const auto& list = AvailableCodePages();
+    const auto it = std::lower_bound(
+        list.begin(), list.end(), codePage,
+        [](const CodePageInfo& info, int number) { return info.codePage < number; });
+    return it != list.end() && it->codePage == codePage ? &*it : nullptr;
+}

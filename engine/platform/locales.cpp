@@ -1,0 +1,87 @@
+#include "engine/platform/locales.h"
+
+#include <unicode/ucol.h>
+#include <unicode/uloc.h>
+
+#include <map>
+#include <memory>
+#include <mutex>
+#include <utility>
+
+namespace {
+
+constexpr int kLocaleNameCapacity = ULOC_FULLNAME_CAPACITY;
+
+struct CollatorCloser {
+    void operator()(UCollator* collator) const { ucol_close(collator); }
+};
+using CollatorPtr = std::unique_ptr<UCollator, CollatorCloser>;
+
+// Language id 0 stands for the user's default locale, which ICU opens from a null name.
+CollatorPtr OpenCollator(std::uint16_t langId, bool caseSensitive) {
+    QByteArray locale;
+    if (langId != 0) {
+        locale = LocaleNameForLangId(langId).toLatin1();
+        if (locale.isEmpty())
+            return nullptr;
+    }
+    UErrorCode status = U_ZERO_ERROR;
+    CollatorPtr collator(ucol_open(langId != 0 ? locale.constData() : nullptr, &status));
+    if (U_FAILURE(status))
+        return nullptr;
+    ucol_setStrength(collator.get(), caseSensitive ? UCOL_TERTIARY : UCOL_SECONDARY);
+    return collator;
+}
+
+// Opening a collator costs far more than a comparison, and comparisons run in sorts, so each
+// (language, case) pair is opened once; an opened collator compares safely from any thread.
+const UCollator* CollatorFor(std::uint16_t langId, bool caseSensitive) {
+    static std::mutex mutex;
+    static std::map<std::pair<std::uint16_t, bool>, CollatorPtr> collators;
+    const std::lock_guard lock(mutex);
+    const auto key = std::make_pair(langId, caseSensitive);
+    auto it = collators.find(key);
+    if (it == collators.end())
+        it = collators.emplace(key, OpenCollator(langId, caseSensitive)).first;
+    return it->second.get();
+}
+
+}  // namespace
+
+QString LocaleNameForLangId(std::uint16_t langId) {
+    if (langId == 0)
+        return {};
+    char name[kLocaleNameCapacity] = {};
+    UErrorCode status = U_ZERO_ERROR;
+    const int32_t length = uloc_getLocaleForLCID(langId, name, kLocaleNameCapacity, &status);
+    if (U_FAILURE(status) || length <= 0 || length >= kLocaleNameCapacity)
+        return {};
+    return QString::fromLatin1(name, length);
+}
+
+std::uint16_t LangIdForLocaleName(const QString& name) {
+    // ICU's canonical form drops a POSIX code set ("ru_RU.UTF-8" becomes "ru_RU").
+    char canonical[kLocaleNameCapacity] = {};
+    UErrorCode status = U_ZERO_ERROR;
+    const int32_t length =
+        uloc_canonicalize(name.toLatin1().constData(), canonical, kLocaleNameCapacity, &status);
+    if (U_FAILURE(status) || length <= 0 || length >= kLocaleNameCapacity)
+        return 0;
+    return static_cast<std::uint16_t>(uloc_getLCID(canonical));
+}
+
+int CollatorCompare(const QString& a, const QString& b, std::uint16_t langId, bool caseSensitive) {
+    const UCollator* collator = CollatorFor(langId, caseSensitive);
+    if (!collator)
+        return -2;
+    switch (ucol_strcoll(collator, reinterpret_cast<const UChar*>(a.utf16()),
+                         static_cast<int32_t>(a.size()), reinterpret_cast<const UChar*>(b.utf16()),
+                         static_cast<int32_t>(b.size()))) {
+        case UCOL_LESS:
+            return -1;
+        case UCOL_GREATER:
+            return 1;
+        default:
+            return 0;
+    }
+}
