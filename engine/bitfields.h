@@ -1,0 +1,35 @@
+#pragma once
+// The bit-packed record codec of the directory files, shared by reader and writer. A record is a
+// run of fields without gaps; bit k is bit (k mod 8) of byte (k div 8), lowest first. A field
+// must lie in the 32-bit window starting at the byte of its first bit, so its width plus its
+// start bit mod 8 is at most 32. Fields never reach outside the record's bytes.
+
+#include <QByteArray>
+#include <array>
+#include <cstdint>
+
+#include "engine/records.h"
+
+// Widths and bit offsets of the ten parts of a record.
+struct TRecordLayout {
+    std::array<std::uint8_t, kRecordPartCount> widths{};
+    std::array<int, kRecordPartCount> bitOffsets{};
+    int totalBits = 0;
+    int recordSize = 0;  // BytesForBits(totalBits)
+
+    // The layout of fields of these widths in TRecordPart order.
+    static TRecordLayout FromWidths(const std::array<std::uint8_t, kRecordPartCount>& widths);
+    // The first part whose field leaves its 32-bit window, or -1 when all fit.
+    int FirstFieldOutsideWindow() const;
+};
+
+// The largest value a field of `width` bits holds.
+inline std::uint32_t FieldMask(int width) {
+    return width >= 32 ? 0xFFFFFFFFu : ((1u << width) - 1u);
+}
+
+// Reads the field of `width` bits at `bitOffset` from a record of `recordSize` bytes at `record`.
+// The field must lie inside the record and inside its window (the layout guarantees both).
+std::uint32_t ReadBitField(const std::uint8_t* record, int recordSize, int bitOffset, int width);
+// ORs `value` (at most FieldMask(width)) into the field of a zeroed record.
+void WriteBitField(std::uint8_t* record, int recordSize, int bitOffset, int width, std::uint32_t value);

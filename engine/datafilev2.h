@@ -1,0 +1,71 @@
+#pragma once
+// TDataFileV2: the reader of directory data files as TPhoneCreator writes them (datafileformat.h).
+// Everything read is checked against the file: a damaged or truncated file raises
+// CorruptFileError naming the file, the structure and the offset, and nothing reads outside it.
+
+#include <QByteArray>
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <memory>
+
+#include "engine/datafile.h"
+#include "engine/datafileformat.h"
+#include "engine/filereader.h"
+#include "engine/widestringlist.h"
+
+class TDataFileV2 : public TDataFile {
+public:
+    explicit TDataFileV2(const QString& fileName);
+    ~TDataFileV2() override;
+
+    bool HasField(TRecordPart part) override;
+    bool HasAddressFields() override;
+    bool HasNameFields() override;
+    const TWideStringList1* Dictionary(TRecordPart part) override;
+    int RecordCount() override;
+    void ReadHeader() override;
+    void LoadDictionaries() override;
+    int RecordAt(int position, TStoredOrder order) override;
+    TRecordPart KeyPart(TStoredOrder order, int level) override;
+    void ReadRawRecord(int index, TRawRecord& raw) override;
+    void ReadRecord(int index, TPhoneRecord& rec) override;
+    void Open() override;
+    void Close() override;
+    void Backup() override;
+
+    // The header as read; valid after loading.
+    // Bit width of a part, 0 when the file lacks it.
+    int PartWidth(TRecordPart part) const;
+    // The smallest phone number of the file (0 when no entry has one).
+    std::uint32_t PhoneBase() const;
+    int RecordSize() const { return recordSize_; }
+    int TotalBits() const { return totalBits_; }
+    // Bytes per index entry.
+    int IndexEntrySize() const { return indexEntrySize_; }
+    // Whether the file has the index of a stored order (the records always exist).
+    bool HasStoredOrder(TStoredOrder order) const;
+
+private:
+    void LoadDictionary(int section, int step);
+    void CheckHeader(std::int64_t fileSize);
+    void ComputeSections(std::int64_t fileSize);
+    [[noreturn]] void Corrupt(const QString& structure, std::int64_t offset, const QString& fault) const;
+    QString Structure(int section) const;
+    QString ShortName() const;
+
+    QByteArray header_;
+    std::unique_ptr<TFileReader> stream_;
+    int openCount_ = 0;
+    int recordSize_ = 0;
+    int totalBits_ = 0;
+    QByteArray recordBuffer_;
+    std::array<std::unique_ptr<TWideStringList1>, kRecordPartCount> dictionaries_;
+    int indexEntrySize_ = 0;
+    std::array<std::int64_t, datafile::kSectionCount> sectionSizes_{};
+    std::array<std::int64_t, datafile::kSectionCount> sectionOffsets_{};
+    std::array<std::uint8_t, kRecordPartCount> widths_{};
+    std::array<int, kRecordPartCount> bitOffsets_{};
+    std::uint32_t phoneBase_ = 0;
+    std::uint32_t recordCount_ = 0;
+};

@@ -1,0 +1,34 @@
+#pragma once
+// Writes a file whole or not at all: the bytes go to a temporary file in the target's folder,
+// which is synced, renamed over the target, and the folder is synced. A failure at any step
+// removes the temporary file and leaves an existing target as it was.
+//
+// The file operations go through TWriteSeam, so tests can make any step fail.
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <initializer_list>
+
+class TWriteSeam {
+public:
+    virtual ~TWriteSeam() = default;
+    // Each answers false (or -1) on failure, with errno set.
+    // Creates and opens a new file from a template ending in "XXXXXX", which it completes.
+    virtual int OpenTemp(QByteArray& pathTemplate);
+    // Writes part of `data`; answers the bytes written or -1.
+    virtual long long Write(int fd, const char* data, long long size);
+    virtual bool Sync(int fd);
+    virtual bool CloseFile(int fd);
+    virtual bool Rename(const QByteArray& from, const QByteArray& to);
+    virtual bool SyncFolder(const QByteArray& folder);
+    virtual void Remove(const QByteArray& path);
+};
+
+// The seam of the real file system.
+TWriteSeam& DefaultWriteSeam();
+
+// Writes the pieces one after another as the file `path`. Throws FileAccessError naming the
+// path, the step and the reason.
+void WriteFileWhole(const QString& path, std::initializer_list<QByteArrayView> pieces,
+                    TWriteSeam& seam = DefaultWriteSeam());

@@ -1,0 +1,52 @@
+#pragma once
+// TWideStringList1: a list of wide texts that can keep itself sorted, ordered by the UTF-16 code
+// units of the texts, upper-cased first unless the list is case-sensitive. This is the order of
+// every dictionary of a directory file; it does not depend on any locale.
+
+#include <QString>
+#include <vector>
+
+enum TDuplicates { dupIgnore, dupAccept, dupError };
+
+class TWideStringList1 {
+public:
+    // The list's comparison of two texts: negative, 0 or positive.
+    int Compare(const QString& a, const QString& b) const;
+
+    int Count() const { return static_cast<int>(texts_.size()); }
+    const QString& Strings(int index) const { return texts_[index]; }
+    // The form of entry `index` that the comparison sees (upper-cased unless case-sensitive).
+    const QString& Key(int index) const { return keys_[index]; }
+    // The form of any text that the comparison sees.
+    QString KeyOf(const QString& text) const;
+
+    // Unsorted: appends. Sorted: inserts at its place; an equal entry already there makes
+    // dupIgnore answer that entry's position without adding, dupError throw InvalidValueError.
+    // Answers the position of the text.
+    int Add(const QString& text);
+    // Binary search of a sorted list: true when an equal entry exists; `index` is the position of
+    // the first entry not less than `text`.
+    bool Find(const QString& text, int& index) const;
+    // Binary search by an already formed key (see Key).
+    bool FindKey(const QString& key, int& index) const;
+    // The first position whose entry is not above the one before it, or -1 when every entry is
+    // strictly above its predecessor.
+    int FirstOutOfOrder() const;
+
+    bool Sorted() const { return sorted_; }
+    // Turning sorting on sorts the entries (stably, so an ordered list keeps its order).
+    void SetSorted(bool sorted);
+    bool CaseSensitive() const { return caseSensitive_; }
+    // Only on an empty list: changes the comparison.
+    void SetCaseSensitive(bool caseSensitive);
+    TDuplicates Duplicates = dupIgnore;
+
+    void Clear();
+    void Reserve(int count);
+
+private:
+    std::vector<QString> texts_;
+    std::vector<QString> keys_;
+    bool sorted_ = false;
+    bool caseSensitive_ = false;
+};
