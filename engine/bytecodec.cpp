@@ -27,6 +27,17 @@ void AppendI32(QByteArray& out, std::int32_t value) {
     AppendLittleEndian(out, static_cast<std::uint32_t>(value));
 }
 
+void AppendUN(QByteArray& out, std::uint32_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i) out.append(static_cast<char>((value >> (8 * i)) & 0xFF));
+}
+
+std::uint32_t LoadUN(const char* data, int bytes) {
+    std::uint32_t value = 0;
+    for (int i = 0; i < bytes; ++i)
+        value |= static_cast<std::uint32_t>(static_cast<std::uint8_t>(data[i])) << (8 * i);
+    return value;
+}
+
 void PatchU32(QByteArray& out, qsizetype offset, std::uint32_t value) {
     for (int i = 0; i < 4; ++i) out[offset + i] = static_cast<char>((value >> (8 * i)) & 0xFF);
 }
@@ -41,15 +52,21 @@ void ThrowCorrupt(const QString& fileName, const QString& structure, std::int64_
 
 ByteCursor::ByteCursor(const ByteSource& source, QString structure, std::int64_t begin,
                        std::int64_t end)
-    : source_(source), structure_(std::move(structure)), offset_(begin), end_(end) {
+    : source_(source), structure_(std::move(structure)), begin_(begin), offset_(begin), end_(end) {
     if (begin < 0 || begin > source.Bytes.size())
-        ThrowCorrupt(source.FileName, structure_, begin, "starts outside the file");
+        ThrowCorrupt(source.FileName, structure_, source.BaseOffset + begin, "starts outside the file");
     if (end < begin || end > source.Bytes.size())
         Fail(QString("runs past the end of the file (%1 bytes)").arg(source.Bytes.size()));
 }
 
 void ByteCursor::Fail(const QString& fault) const {
-    ThrowCorrupt(source_.FileName, structure_, offset_, fault);
+    ThrowCorrupt(source_.FileName, structure_, FileOffset(), fault);
+}
+
+void ByteCursor::Seek(std::int64_t offset) {
+    if (offset < begin_ || offset > end_)
+        Fail(QString("position 0x%1 lies outside").arg(source_.BaseOffset + offset, 0, 16));
+    offset_ = offset;
 }
 
 void ByteCursor::Require(std::int64_t count, std::int64_t size) const {
@@ -72,6 +89,7 @@ std::uint8_t ByteCursor::U8() { return ReadLittleEndian<std::uint8_t>(Take(1)); 
 std::uint16_t ByteCursor::U16() { return ReadLittleEndian<std::uint16_t>(Take(2)); }
 std::uint32_t ByteCursor::U32() { return ReadLittleEndian<std::uint32_t>(Take(4)); }
 std::int32_t ByteCursor::I32() { return static_cast<std::int32_t>(U32()); }
+std::uint32_t ByteCursor::UN(int bytes) { return LoadUN(Take(bytes), bytes); }
 
 QByteArrayView ByteCursor::Bytes(std::int64_t count) {
     const char* bytes = Take(count);

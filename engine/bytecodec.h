@@ -12,13 +12,20 @@ void AppendU8(QByteArray& out, std::uint8_t value);
 void AppendU16(QByteArray& out, std::uint16_t value);
 void AppendU32(QByteArray& out, std::uint32_t value);
 void AppendI32(QByteArray& out, std::int32_t value);
+// Appends the lowest `bytes` bytes (0 to 4) of `value`, lowest first.
+void AppendUN(QByteArray& out, std::uint32_t value, int bytes);
 // Overwrites four bytes at `offset` (a field whose value is known only later).
 void PatchU32(QByteArray& out, qsizetype offset, std::uint32_t value);
 
+// The unsigned number of `bytes` bytes (0 to 4) at `data`, lowest byte first.
+std::uint32_t LoadUN(const char* data, int bytes);
+
 // The context a cursor names in its errors: "<file>: <structure> at offset 0x1A2C: <fault>".
+// BaseOffset is the file offset of Bytes[0], for sources that hold one part of a file.
 struct ByteSource {
     const QByteArray& Bytes;
     const QString& FileName;
+    std::int64_t BaseOffset = 0;
 };
 
 class ByteCursor {
@@ -30,11 +37,17 @@ public:
     std::uint16_t U16();
     std::uint32_t U32();
     std::int32_t I32();
+    // An unsigned number of 0 to 4 bytes.
+    std::uint32_t UN(int bytes);
     QByteArrayView Bytes(std::int64_t count);
     // Fails unless `count` items of `size` bytes each fit in what is left.
     void Require(std::int64_t count, std::int64_t size) const;
 
+    // The position in the source's bytes; FileOffset adds the source's BaseOffset.
     std::int64_t Offset() const { return offset_; }
+    std::int64_t FileOffset() const { return source_.BaseOffset + offset_; }
+    // Moves the cursor inside its range; a position outside it fails.
+    void Seek(std::int64_t offset);
     std::int64_t Left() const { return end_ - offset_; }
     // Raises CorruptFileError at the cursor's offset.
     [[noreturn]] void Fail(const QString& fault) const;
@@ -44,6 +57,7 @@ private:
 
     const ByteSource& source_;
     QString structure_;
+    std::int64_t begin_;
     std::int64_t offset_;
     std::int64_t end_;
 };
