@@ -17,16 +17,22 @@ struct CollatorCloser {
 };
 using CollatorPtr = std::unique_ptr<UCollator, CollatorCloser>;
 
-// Language id 0 stands for the user's default locale, which ICU opens from a null name.
+// ICU's locale for the C and POSIX environments (and for the invariant language id 127) orders
+// ASCII by code and tells capitals from small letters even at secondary strength, which would
+// break every comparison that ignores case; the root order stands in for it.
+QByteArray CollationLocale(std::uint16_t langId) {
+    const QByteArray name =
+        langId == 0 ? QByteArray(uloc_getDefault()) : LocaleNameForLangId(langId).toLatin1();
+    return name == "en_US_POSIX" ? QByteArray("root") : name;
+}
+
+// Language id 0 stands for the user's default locale.
 CollatorPtr OpenCollator(std::uint16_t langId, bool caseSensitive) {
-    QByteArray locale;
-    if (langId != 0) {
-        locale = LocaleNameForLangId(langId).toLatin1();
-        if (locale.isEmpty())
-            return nullptr;
-    }
+    const QByteArray locale = CollationLocale(langId);
+    if (locale.isEmpty())
+        return nullptr;
     UErrorCode status = U_ZERO_ERROR;
-    CollatorPtr collator(ucol_open(langId != 0 ? locale.constData() : nullptr, &status));
+    CollatorPtr collator(ucol_open(locale.constData(), &status));
     if (U_FAILURE(status))
         return nullptr;
     ucol_setStrength(collator.get(), caseSensitive ? UCOL_TERTIARY : UCOL_SECONDARY);
