@@ -1,0 +1,66 @@
+#include "bench/sqlitedirectory.h"
+
+#include <QFile>
+#include <array>
+
+namespace {
+
+constexpr const char* kCreateTable =
+    "CREATE TABLE entries (phone INTEGER, last_name TEXT, first_name TEXT, middle_name TEXT, "
+    "town TEXT, street TEXT, building INTEGER, building_part TEXT, flat INTEGER, "
+    "flat_letter TEXT)";
+constexpr const char* kCreateIndexes =
+    "CREATE INDEX entries_phone ON entries (phone);"
+    "CREATE INDEX entries_name ON entries (last_name, first_name, middle_name);"
+    "CREATE INDEX entries_address ON entries (town, street, building);";
+constexpr const char* kInsert = "INSERT INTO entries VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10)";
+
+// The parts of the columns, in column order.
+constexpr std::array<TRecordPart, kRecordPartCount> kColumnParts = {
+    rpPhone, rpLastName, rpFirstName, rpMiddleName, rpTown,
+    rpStreet, rpBuilding, rpBuildingC, rpFlat, rpFlatC,
+};
+
+bool IsNumberPart(TRecordPart part) {
+    return part == rpPhone || part == rpBuilding || part == rpFlat;
+}
+
+void BindRow(SqliteStatement& insert, const DirectoryRow& row) {
+    insert.BindNumber(1, row.Phone);
+    insert.BindText(2, row.LastName);
+    insert.BindText(3, row.FirstName);
+    insert.BindText(4, row.MiddleName);
+    insert.BindText(5, row.Town);
+    insert.BindText(6, row.Street);
+    insert.BindNumber(7, row.Building);
+    insert.BindText(8, row.BuildingC);
+    insert.BindNumber(9, row.Flat);
+    insert.BindText(10, row.FlatC);
+}
+
+}  // namespace
+
+void ImportIntoSqlite(const std::vector<DirectoryRow>& rows, const QString& path) {
+    QFile::remove(path);
+    SqliteDatabase db(path);
+    db.Execute("BEGIN");
+    db.Execute(kCreateTable);
+    const auto insert = db.Prepare(kInsert);
+    for (const DirectoryRow& row : rows) {
+        BindRow(*insert, row);
+        insert->Step();
+        insert->Reset();
+    }
+    db.Execute(kCreateIndexes);
+    db.Execute("COMMIT");
+}
+
+void ReadSqliteEntry(const SqliteStatement& statement, TPhoneRecord& rec) {
+    for (int column = 0; column < kRecordPartCount; ++column) {
+        const TRecordPart part = kColumnParts[column];
+        if (IsNumberPart(part))
+            rec.Values[part] = static_cast<int>(statement.ColumnNumber(column));
+        else
+            rec.Values[part] = statement.ColumnText(column);
+    }
+}

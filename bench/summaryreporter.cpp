@@ -1,0 +1,40 @@
+#include "bench/summaryreporter.h"
+
+#include <QString>
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+void SummaryReporter::ReportRuns(const std::vector<Run>& runs) {
+    for (const Run& run : runs) {
+        if (run.error_occurred || run.run_type != Run::RT_Iteration || run.iterations == 0)
+            continue;
+        const double seconds = run.real_accumulated_time / static_cast<double>(run.iterations);
+        const auto key = std::make_pair(run.run_name.function_name, run.run_name.args);
+        const auto it = seconds_.find(key);
+        seconds_[key] = it == seconds_.end() ? seconds : std::min(it->second, seconds);
+    }
+    ConsoleReporter::ReportRuns(runs);
+}
+
+double SummaryReporter::Seconds(const std::string& function, std::int64_t argument) const {
+    const auto it = seconds_.find({function, std::to_string(argument)});
+    return it == seconds_.end() ? std::numeric_limits<double>::quiet_NaN() : it->second;
+}
+
+std::string FormatDuration(double seconds) {
+    if (std::isnan(seconds)) return "-";
+    if (seconds >= 1) return QString("%1 s").arg(seconds, 0, 'f', 2).toStdString();
+    if (seconds >= 1e-3) return QString("%1 ms").arg(seconds * 1e3, 0, 'f', 1).toStdString();
+    if (seconds >= 1e-5) return QString("%1 µs").arg(seconds * 1e6, 0, 'f', 1).toStdString();
+    return QString("%1 µs").arg(seconds * 1e6, 0, 'f', 3).toStdString();
+}
+
+std::string FormatSize(std::int64_t bytes) {
+    return QString("%1 MB").arg(static_cast<double>(bytes) / 1e6, 0, 'f', 1).toStdString();
+}
+
+std::string FormatRatio(double ours, double theirs) {
+    if (std::isnan(ours) || std::isnan(theirs)) return "-";
+    return QString::number(ours / theirs, 'f', 2).toStdString();
+}
