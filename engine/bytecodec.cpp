@@ -59,8 +59,10 @@ ByteCursor::ByteCursor(const ByteSource& source, QString structure, std::int64_t
         Fail(QString("runs past the end of the file (%1 bytes)").arg(source.Bytes.size()));
 }
 
-void ByteCursor::Fail(const QString& fault) const {
-    ThrowCorrupt(source_.FileName, structure_, FileOffset(), fault);
+void ByteCursor::Fail(const QString& fault) const { FailAt(offset_, fault); }
+
+void ByteCursor::FailAt(std::int64_t offset, const QString& fault) const {
+    ThrowCorrupt(source_.FileName, structure_, source_.BaseOffset + offset, fault);
 }
 
 void ByteCursor::Seek(std::int64_t offset) {

@@ -49,8 +49,9 @@ public:
     // Moves the cursor inside its range; a position outside it fails.
     void Seek(std::int64_t offset);
     std::int64_t Left() const { return end_ - offset_; }
-    // Raises CorruptFileError at the cursor's offset.
+    // Raise CorruptFileError at the cursor's offset / at position `offset` of the source.
     [[noreturn]] void Fail(const QString& fault) const;
+    [[noreturn]] void FailAt(std::int64_t offset, const QString& fault) const;
 
 private:
     const char* Take(std::int64_t count);

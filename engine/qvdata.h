@@ -29,6 +29,8 @@ public:
     // Reads and checks the file. Throws FileAccessError when it cannot be read and
     // CorruptFileError when it is damaged. Called once, right after creation.
     void ReadHeader();
+    // Decodes the file's bytes as ReadHeader does after reading them (for the fuzzer and tools).
+    void ReadFrom(const QByteArray& bytes);
 
     // Bracket a run of lookups; nested use on one thread is what the count is for.
     void Acquire();
@@ -71,37 +73,44 @@ public:
     // empty code list lists all the region's own intervals.
     void GetRegionCodes(const TQVRegion& region, QStringList& list) const;
 
-    int RegionCount() const { return static_cast<int>(regions_.size()); }
-    int IntervalCount() const { return static_cast<int>(intervals_.size()); }
-    int NameCount() const { return static_cast<int>(names_.size()); }
-    int PairCount() const { return static_cast<int>(pairs_.size()); }
-    std::uint16_t TopCount() const { return static_cast<std::uint16_t>(topRegions_.size()); }
-    std::uint8_t CodeLength() const { return codeLength_; }
-    std::uint8_t NumberLength() const { return numberLength_; }
+    int RegionCount() const { return static_cast<int>(tables_.Regions.size()); }
+    int IntervalCount() const { return static_cast<int>(tables_.Intervals.size()); }
+    int NameCount() const { return static_cast<int>(tables_.Names.size()); }
+    int PairCount() const { return static_cast<int>(tables_.Pairs.size()); }
+    std::uint16_t TopCount() const { return static_cast<std::uint16_t>(tables_.TopRegions.size()); }
+    std::uint8_t CodeLength() const { return tables_.CodeLength; }
+    std::uint8_t NumberLength() const { return tables_.NumberLength; }
     int OpenCount() const { return openCount_; }
     const QString& FileName() const { return fileName_; }
-    const std::vector<std::int32_t>& TopRegions() const { return topRegions_; }
+    const std::vector<std::int32_t>& TopRegions() const { return tables_.TopRegions; }
 
-private:
+    // The tables as read from the file.
     struct NamePair {
         std::int32_t NameId;
         std::int32_t RegionId;
     };
-    friend class MainDataParser;
+    struct Tables {
+        std::uint8_t CodeLength = 0;
+        std::uint8_t NumberLength = 0;
+        std::vector<TQVInterval> Intervals;
+        std::vector<TQVRegion> Regions;     // each with its Id set
+        std::vector<std::int32_t> TopRegions;
+        std::vector<QString> Names;
+        std::vector<QString> UpperNames;    // WideUpperCase of Names
+        std::vector<NamePair> Pairs;
+    };
 
-    [[noreturn]] void IdOutsideTable(const char* table, int id, int count) const;
+private:
+    // Raises CorruptFileError for an id or index outside its table.
+    void CheckId(const char* table, int id, std::size_t count) const;
 
     QString fileName_;
     int openCount_ = 0;
-    std::uint8_t codeLength_ = 0;
-    std::uint8_t numberLength_ = 0;
-    std::vector<TQVInterval> intervals_;
-    std::vector<TQVRegion> regions_;
-    std::vector<std::int32_t> topRegions_;
-    std::vector<QString> names_;
-    std::vector<QString> upperNames_;  // WideUpperCase of names_, the order of the names table
-    std::vector<NamePair> pairs_;
+    Tables tables_;
 };
+
+// MainData, or a TdxError when the phone-data module has not loaded it.
+TQVData& RequireMainData();
 
 // The file name of the main data file inside DataPath.
 inline constexpr char kMainDataFileName[] = "tarvelingdex.dat";

@@ -87,6 +87,7 @@ const ResStringEntry kBuiltInStrings[] = {
     {64379, u"&Finish"},
     {64380, u"Cancel"},
     {64384, u"Range: %d — %d"},
+    {64385, u"File %starvelingdex.dat not found."},
     {64386, u"Strings processing"},
     {64387, u"Sorting by phone numbers"},
     {64388, u"Sorting by name"},

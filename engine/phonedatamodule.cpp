@@ -1,0 +1,37 @@
+#include "engine/phonedatamodule.h"
+
+#include <memory>
+
+#include "engine/platform/programfolder.h"
+#include "engine/qvdata.h"
+#include "engine/resstrings.h"
+
+namespace {
+
+constexpr int kFileNotFoundString = 64385;  // "File %starvelingdex.dat not found."
+constexpr int kErrorTitleString = 64610;    // "Error"
+
+QString StartFailureMessage() {
+    return ResStr(kFileNotFoundString).replace(QLatin1String("%s"), DataPath) +
+           u'\n' + QLatin1String("Program terminated.");
+}
+
+}  // namespace
+
+QString MainDataStartError::Title() { return ResStr(kErrorTitleString); }
+
+void StartPhoneDataModule() {
+    DataPath = ProgramFolder() + QLatin1String("Data/");
+    auto data = std::make_unique<TQVData>(DataPath + QLatin1String(kMainDataFileName));
+    try {
+        data->ReadHeader();
+    } catch (const TdxError& e) {
+        throw MainDataStartError(StartFailureMessage(), e.Message());
+    }
+    MainData = std::move(data);
+}
+
+void StopPhoneDataModule() {
+    MainData.reset();
+    DataPath.clear();
+}

@@ -1,0 +1,66 @@
+#include "engine/qvregion.h"
+
+#include <algorithm>
+
+#include "engine/qvdata.h"
+
+namespace {
+
+// The two texts compared byte by byte as if each were padded on the right with its fill byte to
+// `width` characters.
+int ComparePadded(const QByteArray& a, char fillA, const QByteArray& b, char fillB, qsizetype width) {
+    for (qsizetype i = 0; i < width; ++i) {
+        const auto ca = static_cast<std::uint8_t>(i < a.size() ? a[i] : fillA);
+        const auto cb = static_cast<std::uint8_t>(i < b.size() ? b[i] : fillB);
+        if (ca != cb) return ca < cb ? -1 : 1;
+    }
+    return 0;
+}
+
+// Windows language ids share their primary language in the low ten bits.
+constexpr std::uint16_t kPrimaryLanguageMask = 0x3FF;
+
+}  // namespace
+
+int CompareInterval(const TQVInterval& interval, const QByteArray& number) {
+    const qsizetype width =
+        std::max({number.size(), interval.RangeFrom.size(), interval.RangeTo.size()});
+    if (ComparePadded(number, '9', interval.RangeFrom, '0', width) < 0) return 1;
+    if (ComparePadded(number, '0', interval.RangeTo, '9', width) > 0) return -1;
+    return 0;
+}
+
+bool RegionHasFlag(const TQVRegion& region, int bit) {
+    return bit >= 0 && bit <= 7 && (region.Flags >> bit) & 1;
+}
+
+int GetCountryId(TQVRegion& region) {
+    if (region.CountryId != -1) return region.CountryId;
+    const TQVData& data = RequireMainData();
+    TQVRegion ancestor;
+    for (int id = region.ParentId; id != -1; id = ancestor.ParentId) {
+        data.ReadRegion(id, ancestor);
+        region.CountryId = id;
+        if (RegionHasFlag(ancestor, rfCountry)) break;
+    }
+    return region.CountryId;
+}
+
+QString GetRegionName(const TQVRegion& region, std::uint8_t kind, std::uint16_t langId) {
+    const TQVNameRef* first = nullptr;
+    const TQVNameRef* samePrimary = nullptr;
+    const TQVNameRef* chosen = nullptr;
+    for (const TQVNameRef& name : region.Names) {
+        if (name.Kind != kind) continue;
+        if (name.LangId == langId) {
+            chosen = &name;
+            break;
+        }
+        if (!first) first = &name;
+        if ((name.LangId & kPrimaryLanguageMask) == (langId & kPrimaryLanguageMask) &&
+            (!samePrimary || name.LangId < samePrimary->LangId))
+            samePrimary = &name;
+    }
+    if (!chosen) chosen = samePrimary ? samePrimary : first;
+    return chosen ? RequireMainData().ReadName(chosen->NameId) : QString();
+}

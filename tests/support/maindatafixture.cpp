@@ -1,0 +1,16 @@
+#include "tests/support/maindatafixture.h"
+
+#include "engine/phonedatamodule.h"
+#include "engine/qvdata.h"
+#include "tools/builders/maindatawriter.h"
+
+QByteArray MainDataBytes(const QString& planText) {
+    return BuildMainData(ReadMainDataPlan(planText, "test plan"));
+}
+
+ScopedMainData::ScopedMainData(const QString& planText) {
+    program_.Folder().WriteFile(QString("Data/") + kMainDataFileName, MainDataBytes(planText));
+    StartPhoneDataModule();
+}
+
+ScopedMainData::~ScopedMainData() { StopPhoneDataModule(); }
