@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 #include <QVariant>
 #include <array>
 #include <cstdint>
@@ -82,7 +83,7 @@ QString QueryToText(const TQuery& query);
 QString NormalizeText(const QString& text, bool properCase);
 int CompareNatural(const QString& a, const QString& b, std::uint16_t locale, bool caseSensitive);
 // -1, 0 or 1; -2 when the comparison cannot be made in that locale.
-int LocaleCompare(const QString& a, const QString& b, std::uint16_t locale, bool caseSensitive);
+int LocaleCompare(QStringView a, QStringView b, std::uint16_t locale, bool caseSensitive);
 int CompareOrdinal(const QString& a, const QString& b);
 int VarToIntDef(const QVariant& value, int defaultValue);
 

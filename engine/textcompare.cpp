@@ -3,8 +3,6 @@
 #include "engine/platform/locales.h"
 #include "engine/records.h"
 
-#include <QStringView>
-
 namespace {
 
 bool IsAsciiDigit(QChar c) {
@@ -33,7 +31,7 @@ int Sign(qsizetype value) {
 
 }  // namespace
 
-int LocaleCompare(const QString& a, const QString& b, std::uint16_t locale, bool caseSensitive) {
+int LocaleCompare(QStringView a, QStringView b, std::uint16_t locale, bool caseSensitive) {
     return CollatorCompare(a, b, locale, caseSensitive);
 }
 
@@ -43,7 +41,7 @@ int CompareNatural(const QString& a, const QString& b, std::uint16_t locale, boo
     do {
         const QStringView textA = TakeRun(a, posA, false);
         const QStringView textB = TakeRun(b, posB, false);
-        const int byText = LocaleCompare(textA.toString(), textB.toString(), locale, caseSensitive);
+        const int byText = LocaleCompare(textA, textB, locale, caseSensitive);
         if (byText != 0)
             return byText;
         // Both numbers lie in 0 .. 2^31 - 1, so the difference cannot overflow.

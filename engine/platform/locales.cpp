@@ -76,7 +76,7 @@ std::uint16_t LangIdForLocaleName(const QString& name) {
     return static_cast<std::uint16_t>(uloc_getLCID(canonical));
 }
 
-int CollatorCompare(const QString& a, const QString& b, std::uint16_t langId, bool caseSensitive) {
+int CollatorCompare(QStringView a, QStringView b, std::uint16_t langId, bool caseSensitive) {
     const UCollator* collator = CollatorFor(langId, caseSensitive);
     if (!collator)
         return -2;

@@ -2,6 +2,7 @@
 // Locales by Windows language id (LCID): mapping to ICU locales and comparison of texts in them.
 
 #include <QString>
+#include <QStringView>
 #include <cstdint>
 
 // The ICU locale name of a Windows language id ("ru_RU" for 1049), or an empty text when the id
@@ -12,4 +13,4 @@ std::uint16_t LangIdForLocaleName(const QString& name);
 
 // Compares two texts in the locale of `langId` (0: the user's default locale), ignoring letter
 // case unless `caseSensitive`. Answers -1, 0 or 1, or -2 when no collator can be opened.
-int CollatorCompare(const QString& a, const QString& b, std::uint16_t langId, bool caseSensitive);
+int CollatorCompare(QStringView a, QStringView b, std::uint16_t langId, bool caseSensitive);
