@@ -42,4 +42,18 @@ TEST(Locales, CyrillicComparesInRussianIgnoringCase) {
     }
 }
 
+// The invariant language maps to ICU's POSIX locale, whose own order would tell capitals from
+// small letters; it compares in the root order instead.
+TEST(Locales, InvariantLanguageIgnoresCase) {
+    EXPECT_EQ(CollatorCompare(u"Street", u"STREET", 127, false), 0);
+    EXPECT_EQ(CollatorCompare(u"Street", u"STREET", 127, true), -1);
+}
+
+TEST(Locales, UnknownLanguageIdsCannotCompare) {
+    for (const std::uint16_t langId : {0x00FF, 0x03FF, 0xFFFF}) {
+        EXPECT_EQ(LocaleNameForLangId(langId), QString()) << langId;
+        EXPECT_EQ(CollatorCompare(u"a", u"b", langId, false), -2) << langId;
+    }
+}
+
 }  // namespace

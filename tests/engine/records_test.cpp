@@ -81,10 +81,6 @@ TEST(CompareNatural, DigitRunsCompareAsNumbers) {
     }
 }
 
-TEST(CompareNatural, InvariantLanguageIgnoresCaseToo) {
-    EXPECT_EQ(CompareNatural("Street", "STREET", 127, false), 0);
-}
-
 TEST(CompareOrdinal, ComparesCodeUnitsAndPrefixesAreLess) {
     const struct {
         QString a;
