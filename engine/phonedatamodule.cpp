@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/fullname.h"
 #include "engine/platform/programfolder.h"
 #include "engine/qvdata.h"
 #include "engine/resstrings.h"
@@ -21,6 +22,8 @@ QString StartFailureMessage() {
 QString MainDataStartError::Title() { return ResStr(kErrorTitleString); }
 
 void StartPhoneDataModule() {
+    MainData.reset();
+    InitNameWordLists();
     DataPath = ProgramFolder() + QLatin1String("Data/");
     auto data = std::make_unique<TQVData>(DataPath + QLatin1String(kMainDataFileName));
     try {
@@ -33,5 +36,7 @@ void StartPhoneDataModule() {
 
 void StopPhoneDataModule() {
     MainData.reset();
+    BusinessForms.clear();
+    PatronymicEndings.clear();
     DataPath.clear();
 }

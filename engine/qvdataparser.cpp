@@ -34,8 +34,8 @@ public:
         regionCount_ = ReadTableCount(header_.RegionsOffset, "region table");
         nameCount_ = ReadTableCount(header_.NamesOffset, "names table");
         ReadIntervals();
-        ReadRegions();
         ReadTopRegions();
+        ReadRegions();
         ReadNames();
         ReadPairs();
         CheckParentChains();
@@ -60,10 +60,12 @@ private:
         tables_.NumberLength = header.U8();
     }
 
+    // The count of a table of variable-length records, once its offset list fits in the file.
     std::int64_t ReadTableCount(std::int64_t offset, const char* table) {
         ByteCursor cursor(source_, table, offset, FileSize());
         const std::int32_t count = cursor.I32();
         if (count < 0) cursor.FailAt(offset, QString("negative count %1").arg(count));
+        cursor.Require(std::int64_t{count} + 1, 4);
         return count;
     }
 
