@@ -7,6 +7,7 @@
 
 #include "engine/platform/programfolder.h"
 #include "engine/platform/settingskey.h"
+#include "engine/platform/systemlanguages.h"
 
 TempFolder::TempFolder() {
     if (!dir_.isValid()) throw std::runtime_error("cannot create a temporary folder");
@@ -29,6 +30,10 @@ void TempFolder::WriteFile(const QString& relative, const QByteArray& bytes) con
 IsolatedProgram::IsolatedProgram() {
     UseSettingsLocation(settings_.Path());
     SetProgramFolder(program_.Path());
+    OverrideLanguageCandidates(LanguageCandidates{});
 }
 
-IsolatedProgram::~IsolatedProgram() { SetProgramFolder(QString()); }
+IsolatedProgram::~IsolatedProgram() {
+    SetProgramFolder(QString());
+    OverrideLanguageCandidates(std::nullopt);
+}

@@ -19,7 +19,8 @@ private:
 };
 
 // Points the settings store and the program folder at fresh temporary folders for the lifetime
-// of the object, and restores the running program's folder afterwards.
+// of the object, and restores the running program's folder afterwards. Meanwhile the user and
+// the system answer no language, so that nothing depends on the machine's locale.
 class IsolatedProgram {
 public:
     IsolatedProgram();
