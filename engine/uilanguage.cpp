@@ -44,9 +44,13 @@ QString LanguageFilePath(int langId) {
            QLatin1StringView(kProgramFileName) + QStringLiteral(".mui");
 }
 
-int ConfiguredLanguage() { return State().ConfiguredLanguage; }
+int ConfiguredLanguage() {
+    return State().ConfiguredLanguage;
+}
 
-void InitUILanguageApi() { State().Candidates = SystemLanguageCandidates(); }
+void InitUILanguageApi() {
+    State().Candidates = SystemLanguageCandidates();
+}
 
 void ReadUILanguage() {
     const SettingsKey key(kTarvelingdexKey);
@@ -57,7 +61,8 @@ void ReadUILanguage() {
 
 void TryLoadLanguage(int langId) {
     const QString path = LanguageFilePath(langId);
-    if (!QFileInfo::exists(path)) return;
+    if (!QFileInfo::exists(path))
+        return;
     try {
         State().MUIModule = std::make_unique<LanguageBundle>(path);
         State().CurrentLanguage = langId;
@@ -73,12 +78,16 @@ void ChooseLanguage() {
         state.CurrentLanguage = kEnglishLanguage;
         return;
     }
-    if (state.ConfiguredLanguage != kAutomaticLanguage) TryLoadLanguage(state.ConfiguredLanguage);
+    if (state.ConfiguredLanguage != kAutomaticLanguage)
+        TryLoadLanguage(state.ConfiguredLanguage);
     for (const auto& candidate : state.Candidates) {
-        if (state.MUIModule) break;
-        if (candidate) TryLoadLanguage(*candidate);
+        if (state.MUIModule)
+            break;
+        if (candidate)
+            TryLoadLanguage(*candidate);
     }
-    if (state.CurrentLanguage == 0) state.CurrentLanguage = kEnglishLanguage;
+    if (state.CurrentLanguage == 0)
+        state.CurrentLanguage = kEnglishLanguage;
 }
 
 void SetLanguage(int langId) {
@@ -87,11 +96,14 @@ void SetLanguage(int langId) {
     ChooseLanguage();
 }
 
-int GetCurrentLanguage() { return State().CurrentLanguage; }
+int GetCurrentLanguage() {
+    return State().CurrentLanguage;
+}
 
 bool MUILoadResString(int id, QString& value) {
     const LanguageBundle* file = State().MUIModule.get();
-    if (!file || id < 0 || id >= kStringNumberLimit) return false;
+    if (!file || id < 0 || id >= kStringNumberLimit)
+        return false;
     const int stored = id >= kFirstShiftedString ? id - kStringShift : id;
     value = file->StoredString(stored).left(kMaxStringLength);
     return !value.isEmpty();

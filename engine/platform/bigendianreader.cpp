@@ -29,7 +29,8 @@ std::uint32_t BigEndianReader::U32(qint64 offset, const char* structure) const {
 
 qint64 BigEndianReader::NonNegative32(qint64 offset, const char* structure) const {
     const auto value = static_cast<std::int32_t>(U32(offset, structure));
-    if (value < 0) Fail(offset, structure, QStringLiteral("negative value %1").arg(value));
+    if (value < 0)
+        Fail(offset, structure, QStringLiteral("negative value %1").arg(value));
     return value;
 }
 

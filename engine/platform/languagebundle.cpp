@@ -18,13 +18,16 @@ constexpr qint64 kMaxBundleSize = 64 * 1024 * 1024;
 QByteArray ReadBundleFile(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw FileAccessError(QStringLiteral("%1: cannot be read: %2").arg(path, file.errorString()));
+        throw FileAccessError(
+            QStringLiteral("%1: cannot be read: %2").arg(path, file.errorString()));
     if (file.size() > kMaxBundleSize)
-        throw CorruptFileError(
-            QStringLiteral("%1: %2 bytes is too large for a language file").arg(path).arg(file.size()));
+        throw CorruptFileError(QStringLiteral("%1: %2 bytes is too large for a language file")
+                                   .arg(path)
+                                   .arg(file.size()));
     QByteArray bytes = file.readAll();
     if (bytes.size() != file.size())
-        throw FileAccessError(QStringLiteral("%1: cannot be read: %2").arg(path, file.errorString()));
+        throw FileAccessError(
+            QStringLiteral("%1: cannot be read: %2").arg(path, file.errorString()));
     return bytes;
 }
 
@@ -52,7 +55,9 @@ LanguageBundle::Registration::Registration(const QByteArray& bytes, const QStrin
         throw CorruptFileError(QStringLiteral("%1: is not a Qt resource bundle").arg(name));
 }
 
-LanguageBundle::Registration::~Registration() { QResource::unregisterResource(data_, root_); }
+LanguageBundle::Registration::~Registration() {
+    QResource::unregisterResource(data_, root_);
+}
 
 LanguageBundle::LanguageBundle(const QString& path) : LanguageBundle(ReadBundleFile(path), path) {}
 
@@ -72,16 +77,20 @@ QString LanguageBundle::StoredString(int number) const {
     return translator_.translate(nullptr, QByteArray::number(number).constData());
 }
 
-QByteArray LanguageBundle::Flag() const { return Entry(kFlagName); }
+QByteArray LanguageBundle::Flag() const {
+    return Entry(kFlagName);
+}
 
 QByteArray LanguageBundle::Entry(const char* name) const {
     // The C locale: the entries carry no language, and the machine's locale must not choose.
-    const QResource entry(QLatin1Char(':') + registration_.Root() + QLatin1Char('/') +
-                              QLatin1StringView(name),
-                          QLocale::c());
+    const QResource entry(
+        QLatin1Char(':') + registration_.Root() + QLatin1Char('/') + QLatin1StringView(name),
+        QLocale::c());
     const qint64 size = entry.uncompressedSize();
-    if (!entry.isValid() || size <= 0 || size > kMaxBundleSize) return {};
+    if (!entry.isValid() || size <= 0 || size > kMaxBundleSize)
+        return {};
     const QByteArray data = entry.uncompressedData();
-    if (data.size() != size) return {};
+    if (data.size() != size)
+        return {};
     return QByteArray(data.constData(), data.size());  // a copy that outlives the bundle
 }

@@ -46,7 +46,8 @@ BundleLayout ReadHeader(const BigEndianReader& r, QByteArrayView bytes) {
     layout.payloads = r.NonNegative32(kPayloadsOffsetField, "payload offset");
     layout.names = r.NonNegative32(kNamesOffsetField, "name offset");
     layout.nodeSize = version >= kVersionWithTimes ? 22 : 14;
-    layout.declaredCompression = version >= kVersionWithFlags ? r.U32(kFlagsField, "header flags") : 0;
+    layout.declaredCompression =
+        version >= kVersionWithFlags ? r.U32(kFlagsField, "header flags") : 0;
     return layout;
 }
 
@@ -87,7 +88,8 @@ void CheckResourceBundle(QByteArrayView bytes, const QString& fileName) {
         const std::uint16_t flags = r.U16(node + kNodeFlags, "tree node flags");
         if (index == 0 && !(flags & kFolder))
             r.Fail(node, "root node", QStringLiteral("is not a folder"));
-        if (index != 0) CheckName(r, layout, node);
+        if (index != 0)
+            CheckName(r, layout, node);
         if (flags & kFolder)
             end = std::max(end, CheckChildren(r, layout, node));
         else

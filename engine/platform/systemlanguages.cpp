@@ -20,8 +20,10 @@ struct NamedVariable {
     QString LocaleVariables::*member;
 };
 constexpr NamedVariable kVariables[] = {
-    {"LANGUAGE", &LocaleVariables::language},   {"LC_ALL", &LocaleVariables::lcAll},
-    {"LC_MESSAGES", &LocaleVariables::lcMessages}, {"LC_NUMERIC", &LocaleVariables::lcNumeric},
+    {"LANGUAGE", &LocaleVariables::language},
+    {"LC_ALL", &LocaleVariables::lcAll},
+    {"LC_MESSAGES", &LocaleVariables::lcMessages},
+    {"LC_NUMERIC", &LocaleVariables::lcNumeric},
     {"LANG", &LocaleVariables::lang},
 };
 
@@ -33,14 +35,16 @@ std::optional<LanguageCandidates>& Override() {
 // The first variable that is set, in the order POSIX gives them precedence.
 QString FirstSet(std::initializer_list<const QString*> variables) {
     for (const QString* value : variables) {
-        if (!value->isEmpty()) return *value;
+        if (!value->isEmpty())
+            return *value;
     }
     return {};
 }
 
 std::optional<std::uint16_t> UILanguageOf(const LocaleVariables& v) {
     for (const QString& entry : v.language.split(u':', Qt::SkipEmptyParts)) {
-        if (const auto id = LangIdOfLocale(entry)) return id;
+        if (const auto id = LangIdOfLocale(entry))
+            return id;
     }
     return LangIdOfLocale(FirstSet({&v.lcAll, &v.lcMessages, &v.lang}));
 }
@@ -59,7 +63,8 @@ LocaleVariables ProcessLocaleVariables() {
 LocaleVariables SystemLocaleVariables() {
     for (const char* path : kSystemLocaleFiles) {
         const QString file = QString::fromLatin1(path);
-        if (QFile::exists(file)) return ReadLocaleFile(file);
+        if (QFile::exists(file))
+            return ReadLocaleFile(file);
     }
     return {};
 }
@@ -78,9 +83,11 @@ std::optional<std::uint16_t> LangIdOfLocale(const QString& localeName) {
     // QLocale parses POSIX names (code set and modifier included), completes a bare language
     // with its most likely country and answers the C locale for "C", "POSIX" and unknown names.
     const QLocale locale(localeName.trimmed());
-    if (locale.language() == QLocale::C) return std::nullopt;
+    if (locale.language() == QLocale::C)
+        return std::nullopt;
     const std::uint16_t id = LangIdForLocaleName(locale.name());
-    if (id == 0) return std::nullopt;
+    if (id == 0)
+        return std::nullopt;
     return id;
 }
 
@@ -92,13 +99,16 @@ LanguageCandidates CandidatesOf(const LocaleVariables& user, const LocaleVariabl
 LocaleVariables ReadLocaleFile(const QString& path) {
     LocaleVariables v;
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return v;
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return v;
     const QString text = QString::fromUtf8(file.read(kMaxLocaleFileSize));
     for (QString line : text.split(u'\n')) {
         line = line.trimmed();
-        if (line.startsWith(u"export ")) line = line.mid(7).trimmed();
+        if (line.startsWith(u"export "))
+            line = line.mid(7).trimmed();
         const qsizetype equals = line.indexOf(u'=');
-        if (line.startsWith(u'#') || equals <= 0) continue;
+        if (line.startsWith(u'#') || equals <= 0)
+            continue;
         const QString name = line.left(equals).trimmed();
         for (const NamedVariable& variable : kVariables) {
             if (name == QLatin1StringView(variable.name))
@@ -109,7 +119,8 @@ LocaleVariables ReadLocaleFile(const QString& path) {
 }
 
 LanguageCandidates SystemLanguageCandidates() {
-    if (Override()) return *Override();
+    if (Override())
+        return *Override();
     return CandidatesOf(ProcessLocaleVariables(), SystemLocaleVariables());
 }
 

@@ -7,9 +7,12 @@
 
 namespace {
 
-constexpr QByteArrayView kMagic("\x3c\xb8\x64\x18\xca\xef\x9c\x95\xcd\x21\x1c\xbf\x60\xa1\xbd\xdd", 16);
+constexpr QByteArrayView kMagic("\x3c\xb8\x64\x18\xca\xef\x9c\x95\xcd\x21\x1c\xbf\x60\xa1\xbd\xdd",
+                                16);
 constexpr qint64 kBlockHeaderSize = 5;
 constexpr qint64 kHashEntrySize = 8;
+// The length lrelease writes for a message without translation; the lookup gives up there.
+constexpr std::uint32_t kNoTranslation = 0xFFFFFFFF;
 
 enum BlockTag : std::uint8_t {
     kContexts = 0x2f,
@@ -46,12 +49,16 @@ Blocks ReadBlocks(const BigEndianReader& r, QByteArrayView qm) {
     for (qint64 at = kMagic.size(); at < r.Size() - kBlockHeaderSize;) {
         const std::uint8_t tag = r.U8(at, "block");
         const std::uint32_t length = r.U32(at + 1, "block");
-        if (tag == 0 || length == 0) break;
+        if (tag == 0 || length == 0)
+            break;
         r.Need(at + kBlockHeaderSize, length, "block");
         const Block block{at + kBlockHeaderSize, length};
-        if (tag == kContexts) blocks.contexts = block;
-        if (tag == kHashes) blocks.hashes = block;
-        if (tag == kMessages) blocks.messages = block;
+        if (tag == kContexts)
+            blocks.contexts = block;
+        if (tag == kHashes)
+            blocks.hashes = block;
+        if (tag == kMessages)
+            blocks.messages = block;
         if (tag == kDependencies)
             r.Fail(at, "block", QStringLiteral("depends on other translation files"));
         at = block.offset + block.length;
@@ -83,6 +90,8 @@ void CheckMessage(const BigEndianReader& r, const Block& messages, qint64 start,
         } else if (HasLength(tag)) {
             NeedInside(r, messages, at, 4, "message field");
             const qint64 length = r.U32(at, "message field");
+            if (tag == kTranslation && length == kNoTranslation)
+                return;
             at += 4;
             // The lookup reads the first byte of a comment even when the comment is empty.
             NeedInside(r, messages, at, tag == kComment ? std::max<qint64>(length, 1) : length,
@@ -111,22 +120,27 @@ void CheckHashes(const BigEndianReader& r, const Blocks& blocks) {
 // a list in 2-byte units after the buckets), then the lists of contexts, each a length (1) and
 // the bytes, ended by a length 0.
 void CheckContexts(const BigEndianReader& r, const Block& contexts) {
-    if (contexts.length == 0) return;
+    if (contexts.length == 0)
+        return;
     NeedInside(r, contexts, contexts.offset, 2, "context table");
     const qint64 buckets = r.U16(contexts.offset, "context table");
-    if (buckets == 0) r.Fail(contexts.offset, "context table", QStringLiteral("has no buckets"));
+    if (buckets == 0)
+        r.Fail(contexts.offset, "context table", QStringLiteral("has no buckets"));
     const qint64 lists = contexts.offset + 2 + 2 * buckets;
     NeedInside(r, contexts, contexts.offset, lists - contexts.offset, "context table");
     std::vector<bool> checked(contexts.length);
     for (qint64 bucket = 0; bucket < buckets; ++bucket) {
         const qint64 list = r.U16(contexts.offset + 2 + 2 * bucket, "context bucket");
-        if (list == 0) continue;
+        if (list == 0)
+            continue;
         for (qint64 at = lists + 2 * list;;) {
             NeedInside(r, contexts, at, 1, "context list");
-            if (checked[at - contexts.offset]) break;
+            if (checked[at - contexts.offset])
+                break;
             checked[at - contexts.offset] = true;
             const std::uint8_t length = r.U8(at, "context list");
-            if (length == 0) break;
+            if (length == 0)
+                break;
             at += 1 + length;
         }
     }

@@ -10,10 +10,13 @@
 #include "engine/platform/systemlanguages.h"
 
 TempFolder::TempFolder() {
-    if (!dir_.isValid()) throw std::runtime_error("cannot create a temporary folder");
+    if (!dir_.isValid())
+        throw std::runtime_error("cannot create a temporary folder");
 }
 
-QString TempFolder::Path() const { return dir_.path() + u'/'; }
+QString TempFolder::Path() const {
+    return dir_.path() + u'/';
+}
 
 QString TempFolder::File(const QString& relative) const {
     const QString path = Path() + relative;
