@@ -7,15 +7,12 @@
 #include <array>
 #include <cstdint>
 
+#include "engine/datafileformat.h"
 #include "engine/dataprogress.h"
 #include "engine/idatafile.h"
 #include "engine/interfaced.h"
 #include "engine/records.h"
 #include "engine/widestringlist.h"
-
-// The ten stored values of a record in TRecordPart order: dictionary positions (0 = empty text,
-// v = entry v - 1), building and apartment numbers, and the phone number already decoded.
-using TRawRecord = std::array<std::uint32_t, kRecordPartCount>;
 
 // The stored orders of a file: the records themselves (phone order), the name index and the
 // address index; the rows of KeyPartOrder.
@@ -86,6 +83,8 @@ public:
 protected:
     explicit TDataFile(const QString& fileName) : fileName_(fileName) {}
     void* FindInterface(const QUuid& iid) override;
+    // Drops whatever a failed load had read, so the file answers no parts, records or dictionaries.
+    virtual void ForgetContents() = 0;
 
     std::uint16_t langId_ = 0;
     QString areaCode_;

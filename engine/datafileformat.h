@@ -21,6 +21,10 @@
 
 #include "engine/records.h"
 
+// The ten stored values of a record in TRecordPart order: dictionary positions (0 = empty text,
+// v = entry v - 1), building and apartment numbers, and the phone number already decoded.
+using TRawRecord = std::array<std::uint32_t, kRecordPartCount>;
+
 namespace datafile {
 
 inline constexpr int kHeaderSize = 61;

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 
 #include "engine/datafile.h"
 #include "engine/datafileformat.h"
@@ -35,6 +36,7 @@ public:
     void Backup() override;
 
     // The header as read; valid after loading.
+    const QByteArray& Header() const { return header_; }
     // Bit width of a part, 0 when the file lacks it.
     int PartWidth(TRecordPart part) const;
     // The smallest phone number of the file (0 when no entry has one).
@@ -47,6 +49,8 @@ public:
     bool HasStoredOrder(TStoredOrder order) const;
 
 private:
+    void ForgetContents() override;
+    bool HasFieldAmong(std::span<const TRecordPart> parts) const;
     void LoadDictionary(int section, int step);
     void CheckHeader(std::int64_t fileSize);
     void ComputeSections(std::int64_t fileSize);

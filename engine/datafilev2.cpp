@@ -1,0 +1,287 @@
+#include "engine/datafilev2.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <limits>
+
+#include "engine/bitfields.h"
+#include "engine/bytecodec.h"
+#include "engine/dictionaryreader.h"
+#include "engine/errors.h"
+#include "engine/filewriter.h"
+#include "engine/platform/codepages.h"
+#include "engine/resstrings.h"
+
+using namespace datafile;
+
+namespace {
+
+constexpr int kLoadingString = 64415;  // "Loading %s"
+
+// Keeps the file open for one internal read.
+class OpenBracket {
+public:
+    explicit OpenBracket(TDataFile& file) : file_(file) { file_.Open(); }
+    ~OpenBracket() { file_.Close(); }
+    OpenBracket(const OpenBracket&) = delete;
+    OpenBracket& operator=(const OpenBracket&) = delete;
+
+private:
+    TDataFile& file_;
+};
+
+}  // namespace
+
+TDataFileV2::TDataFileV2(const QString& fileName) : TDataFile(fileName) {}
+
+TDataFileV2::~TDataFileV2() = default;
+
+bool TDataFileV2::HasField(TRecordPart part) {
+    EnsureLoaded();
+    return widths_[part] > 0;
+}
+
+bool TDataFileV2::HasNameFields() {
+    EnsureLoaded();
+    return HasFieldAmong(kNameParts);
+}
+
+bool TDataFileV2::HasAddressFields() {
+    EnsureLoaded();
+    return HasFieldAmong(kAddressParts);
+}
+
+const TWideStringList1* TDataFileV2::Dictionary(TRecordPart part) {
+    EnsureLoaded();
+    return dictionaries_[part].get();
+}
+
+int TDataFileV2::RecordCount() {
+    EnsureLoaded();
+    return static_cast<int>(recordCount_);
+}
+
+int TDataFileV2::PartWidth(TRecordPart part) const { return widths_[part]; }
+
+std::uint32_t TDataFileV2::PhoneBase() const { return phoneBase_; }
+
+bool TDataFileV2::HasStoredOrder(TStoredOrder order) const {
+    return order == soRecords || sectionOffsets_[order == soNameIndex ? kNameIndexSection : kAddressIndexSection] > 0;
+}
+
+void TDataFileV2::Corrupt(const QString& structure, std::int64_t offset, const QString& fault) const {
+    ThrowCorrupt(fileName_, structure, offset, fault);
+}
+
+QString TDataFileV2::Structure(int section) const { return QString::fromLatin1(SectionName(section)); }
+
+QString TDataFileV2::ShortName() const { return QFileInfo(fileName_).fileName(); }
+
+void TDataFileV2::ReadHeader() {
+    OpenBracket bracket(*this);
+    const std::int64_t fileSize = stream_->Size();
+    if (fileSize < kHeaderSize)
+        Corrupt("header", 0, QString("the file holds %1 bytes, fewer than the %2 of the header")
+                                 .arg(fileSize).arg(kHeaderSize));
+    header_.resize(kHeaderSize);
+    stream_->ReadAt(0, kHeaderSize, header_.data(), "header");
+    const ByteSource source{header_, fileName_};
+    ByteCursor cursor(source, "header", 0, kHeaderSize);
+    cursor.U8();  // the format number, not checked
+    for (int p = 0; p < kRecordPartCount; ++p) widths_[p] = cursor.U8();
+    for (int s = 0; s < kSectionCount; ++s) sectionOffsets_[s] = cursor.U32();
+    phoneBase_ = cursor.U32();
+    recordCount_ = cursor.U32();
+    codePage_ = cursor.U16();
+    langId_ = cursor.U16();
+    phoneLength_ = cursor.U8();
+    CheckHeader(fileSize);
+    ComputeSections(fileSize);
+    recordBuffer_ = QByteArray(recordSize_, '\0');
+    indexEntrySize_ = BytesForValue(recordCount_);
+}
+
+void TDataFileV2::CheckHeader(std::int64_t fileSize) {
+    const std::uint8_t layout = static_cast<std::uint8_t>(header_[kLayoutOffset]);
+    if (layout != kLayoutBitPacked)
+        Corrupt("header", kLayoutOffset, QString("record layout %1 is not the bit-packed layout %2")
+                                             .arg(layout).arg(kLayoutBitPacked));
+    for (int p = 0; p < kRecordPartCount; ++p)
+        if (widths_[p] > kFieldWindowBits)
+            Corrupt("header", kWidthsOffset + p, QString("the %1 is %2 bits wide, more than %3")
+                                                     .arg(PartName(TRecordPart(p))).arg(widths_[p]).arg(kFieldWindowBits));
+    const TRecordLayout layoutOfParts = TRecordLayout::FromWidths(widths_);
+    const int outside = layoutOfParts.FirstFieldOutsideWindow();
+    if (outside >= 0)
+        Corrupt("header", kWidthsOffset + outside,
+                QString("the %1 field (bits %2 to %3 of a record) leaves its %4-bit window")
+                    .arg(PartName(TRecordPart(outside)))
+                    .arg(layoutOfParts.bitOffsets[outside])
+                    .arg(layoutOfParts.bitOffsets[outside] + widths_[outside] - 1)
+                    .arg(kFieldWindowBits));
+    bitOffsets_ = layoutOfParts.bitOffsets;
+    totalBits_ = layoutOfParts.totalBits;
+    recordSize_ = layoutOfParts.recordSize;
+    if (recordCount_ > static_cast<std::uint32_t>(std::numeric_limits<std::int32_t>::max()))
+        Corrupt("header", kRecordCountOffset, QString("record count %1 is beyond %2")
+                                                  .arg(recordCount_).arg(std::numeric_limits<std::int32_t>::max()));
+    if (std::int64_t(recordCount_) * recordSize_ > fileSize - kHeaderSize)
+        Corrupt("records", kHeaderSize, QString("%1 records of %2 bytes run past the end of the file (%3 bytes)")
+                                            .arg(recordCount_).arg(recordSize_).arg(fileSize));
+    if (codePage_ != kCodePageUtf16 && !IsCodePageAvailable(codePage_))
+        Corrupt("header", kCodePageOffset, QString("code page %1 is not one this system can read").arg(codePage_));
+}
+
+void TDataFileV2::ComputeSections(std::int64_t fileSize) {
+    // Sections follow the records in a fixed order; each runs to the next present one.
+    std::int64_t previous = kHeaderSize + std::int64_t(recordCount_) * recordSize_;
+    QString previousName = "records";
+    int last = -1;
+    for (int s = 0; s < kSectionCount; ++s) {
+        if (sectionOffsets_[s] == 0) continue;
+        if (sectionOffsets_[s] < previous)
+            Corrupt(Structure(s), sectionOffsets_[s], QString("the section starts inside the %1 (which end at 0x%2)")
+                                                         .arg(previousName).arg(previous, 0, 16));
+        if (sectionOffsets_[s] > fileSize)
+            Corrupt(Structure(s), sectionOffsets_[s], QString("the section starts past the end of the file (%1 bytes)").arg(fileSize));
+        if (last >= 0) sectionSizes_[last] = sectionOffsets_[s] - sectionOffsets_[last];
+        previous = sectionOffsets_[s];
+        previousName = Structure(s);
+        last = s;
+    }
+    if (last >= 0) sectionSizes_[last] = fileSize - sectionOffsets_[last];
+    const std::int64_t indexSize = std::int64_t(recordCount_) * BytesForValue(recordCount_);
+    for (int s : {kNameIndexSection, kAddressIndexSection})
+        if (sectionOffsets_[s] > 0 && sectionSizes_[s] != indexSize)
+            Corrupt(Structure(s), sectionOffsets_[s], QString("the index holds %1 bytes, not the %2 of %3 record numbers")
+                                                         .arg(sectionSizes_[s]).arg(indexSize).arg(recordCount_));
+    struct Needed {
+        bool fields;
+        int section;
+    };
+    for (const Needed& needed : {Needed{HasFieldAmong(kNameParts), kNameIndexSection},
+                                 Needed{HasFieldAmong(kAddressParts), kAddressIndexSection}})
+        if (needed.fields && sectionOffsets_[needed.section] == 0)
+            Corrupt("header", SectionOffsetField(needed.section),
+                    QString("the file has the parts of the %1 but not the index").arg(Structure(needed.section)));
+}
+
+void TDataFileV2::LoadDictionaries() {
+    OpenBracket bracket(*this);
+    for (int step = 0; step < kDictionaryCount; ++step) LoadDictionary(step, step);
+}
+
+void TDataFileV2::LoadDictionary(int section, int step) {
+    const QString progressText = OnProgress ? ResStr(kLoadingString).replace("%s", ShortName()) : QString();
+    const int stepPercent = step * 100 / kDictionaryCount;
+    if (OnProgress) OnProgress(progressText, stepPercent);
+    const std::int64_t offset = sectionOffsets_[section];
+    const std::int64_t size = sectionSizes_[section];
+    if (offset == 0 || size == 0) return;
+    QByteArray bytes(size, Qt::Uninitialized);
+    stream_->ReadAt(offset, size, bytes.data(), Structure(section));
+    TDictionaryEntryRead onEntry;
+    if (OnProgress)
+        onEntry = [&](std::uint32_t entry, std::uint32_t count) {
+            OnProgress(progressText,
+                       static_cast<int>(std::int64_t(entry) * 100 / (std::int64_t(count) * kDictionaryCount)) + stepPercent);
+        };
+    dictionaries_[kDictionaryParts[section]] =
+        ReadDictionary({bytes, fileName_, offset, Structure(section), codePage_}, onEntry);
+}
+
+int TDataFileV2::RecordAt(int position, TStoredOrder order) {
+    EnsureLoaded();
+    if (order == soRecords) return position;
+    const int section = order == soNameIndex ? kNameIndexSection : kAddressIndexSection;
+    if (sectionOffsets_[section] == 0)
+        throw InvalidValueError(QString("%1: the file has no %2").arg(fileName_, Structure(section)));
+    if (position < 0 || std::uint32_t(position) >= recordCount_)
+        throw InvalidValueError(QString("%1: position %2 is outside the %3 of %4 entries")
+                                    .arg(fileName_).arg(position).arg(Structure(section)).arg(recordCount_));
+    OpenBracket bracket(*this);
+    const std::int64_t entryOffset = sectionOffsets_[section] + std::int64_t(position) * indexEntrySize_;
+    char entry[4];
+    stream_->ReadAt(entryOffset, indexEntrySize_, entry, Structure(section));
+    const std::uint32_t record = LoadUN(entry, indexEntrySize_);
+    if (record >= recordCount_)
+        Corrupt(Structure(section), entryOffset,
+                QString("entry %1 names record %2 of %3").arg(position).arg(record).arg(recordCount_));
+    return static_cast<int>(record);
+}
+
+TRecordPart TDataFileV2::KeyPart(TStoredOrder order, int level) { return KeyPartOrder[order][level]; }
+
+void TDataFileV2::ReadRawRecord(int index, TRawRecord& raw) {
+    EnsureLoaded();
+    if (index < 0 || std::uint32_t(index) >= recordCount_)
+        throw InvalidValueError(QString("%1: there is no record %2 (the file holds %3)")
+                                    .arg(fileName_).arg(index).arg(recordCount_));
+    OpenBracket bracket(*this);
+    const std::int64_t offset = kHeaderSize + std::int64_t(index) * recordSize_;
+    stream_->ReadAt(offset, recordSize_, recordBuffer_.data(), "records");
+    const auto* record = reinterpret_cast<const std::uint8_t*>(recordBuffer_.constData());
+    for (int p = 0; p < kRecordPartCount; ++p)
+        raw[p] = ReadBitField(record, recordSize_, bitOffsets_[p], widths_[p]);
+    if (raw[rpPhone] > 0) {
+        const std::uint64_t phone = std::uint64_t(raw[rpPhone]) + phoneBase_ - 1;
+        if (phone > std::numeric_limits<std::uint32_t>::max())
+            Corrupt("records", offset, QString("record %1: stored phone %2 plus the phone base %3 passes 32 bits")
+                                           .arg(index).arg(raw[rpPhone]).arg(phoneBase_));
+        raw[rpPhone] = static_cast<std::uint32_t>(phone);
+    }
+}
+
+void TDataFileV2::ReadRecord(int index, TPhoneRecord& rec) {
+    TRawRecord raw;
+    ReadRawRecord(index, raw);
+    for (int p = 0; p < kRecordPartCount; ++p) {
+        const TRecordPart part = TRecordPart(p);
+        if (part == rpPhone || part == rpBuilding || part == rpFlat)
+            SetPartInt(rec, part, static_cast<std::int32_t>(raw[p]));
+        else
+            SetPartText(rec, part, PartString(part, raw[p]));
+    }
+}
+
+void TDataFileV2::Open() {
+    if (openCount_ == 0) stream_ = std::make_unique<TFileReader>(fileName_);
+    ++openCount_;
+}
+
+void TDataFileV2::Close() {
+    if (openCount_ == 0) return;
+    if (--openCount_ == 0) stream_.reset();
+}
+
+void TDataFileV2::Backup() {
+    stream_.reset();
+    openCount_ = 0;
+    QFile source(fileName_);
+    if (!source.open(QIODevice::ReadOnly))
+        throw FileAccessError(QString("%1: cannot open: %2").arg(fileName_, source.errorString()));
+    const QByteArray bytes = source.readAll();
+    if (source.error() != QFileDevice::NoError)
+        throw FileAccessError(QString("%1: cannot read: %2").arg(fileName_, source.errorString()));
+    WriteFileWhole(fileName_ + ".bak", {bytes});
+}
+
+bool TDataFileV2::HasFieldAmong(std::span<const TRecordPart> parts) const {
+    for (TRecordPart part : parts)
+        if (widths_[part] > 0) return true;
+    return false;
+}
+
+void TDataFileV2::ForgetContents() {
+    header_.clear();
+    widths_ = {};
+    bitOffsets_ = {};
+    sectionOffsets_ = {};
+    sectionSizes_ = {};
+    for (auto& dictionary : dictionaries_) dictionary.reset();
+    recordBuffer_.clear();
+    recordSize_ = totalBits_ = indexEntrySize_ = 0;
+    phoneBase_ = recordCount_ = 0;
+    codePage_ = langId_ = 0;
+    phoneLength_ = 0;
+}
