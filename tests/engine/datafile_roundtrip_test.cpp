@@ -118,7 +118,9 @@ TEST_P(DataFileRoundTrip, RecordsComeBackUnchangedInTheWritersOrder) {
     EXPECT_EQ(file.CodePage(), c.codePage);
     EXPECT_EQ(file.LangId(), 1049);
     EXPECT_EQ(file.PhoneLength(), 6);
-    if (c.omittedPart != kNoOmission && c.omittedPart != rpPhone) EXPECT_FALSE(file.HasField(TRecordPart(c.omittedPart)));
+    if (c.omittedPart != kNoOmission && c.omittedPart != rpPhone) {
+        EXPECT_FALSE(file.HasField(TRecordPart(c.omittedPart)));
+    }
     file.Open();
     ExpectIndexOrder(file, soNameIndex);
     ExpectIndexOrder(file, soAddressIndex);
