@@ -1,0 +1,135 @@
+// The region operations of TQVAddressBuilder: region names, paths and countries.
+
+#include "engine/addressbuilder.h"
+
+#include "engine/errors.h"
+#include "engine/qvdata.h"
+
+namespace {
+
+// Keeps the main data file acquired for the length of one region operation.
+class HeldMainData {
+public:
+    HeldMainData() : data_(Require()) { data_.Acquire(); }
+    ~HeldMainData() { data_.Release(); }
+    HeldMainData(const HeldMainData&) = delete;
+    HeldMainData& operator=(const HeldMainData&) = delete;
+
+    const TQVData& operator*() const { return data_; }
+
+private:
+    static TQVData& Require() {
+        if (!MainData) throw InvalidValueError(QStringLiteral("The main data file is not open."));
+        return *MainData;
+    }
+    TQVData& data_;
+};
+
+bool HasParent(const TQVRegion& region) { return region.ParentId >= 0; }
+
+// A damaged file could make a region its own ancestor; no chain of parents is longer than the
+// region table.
+void CheckAncestorDepth(const TQVData& data, const TQVRegion& region, int depth) {
+    if (depth > data.RegionCount())
+        throw CorruptFileError(QStringLiteral("%1: region table: the parents of region %2 form a loop")
+                                   .arg(data.FileName())
+                                   .arg(region.Id));
+}
+
+TQVRegion ReadParentRegion(const TQVData& data, const TQVRegion& child, int depth) {
+    CheckAncestorDepth(data, child, depth);
+    TQVRegion parent;
+    data.ReadRegion(child.ParentId, parent);
+    return parent;
+}
+
+}  // namespace
+
+struct TQVAddressBuilder::PathName {
+    QString text;
+    bool byKind0 = false;  // the kind-0 name was taken
+};
+
+QString TQVAddressBuilder::Name(const TQVRegion& r, std::uint8_t kind) const {
+    return GetRegionName(r, kind, RequestedLangId);
+}
+
+TQVAddressBuilder::PathName TQVAddressBuilder::ChoosePathName(const TQVRegion& r,
+                                                              bool useAlt) const {
+    if (RegionHasFlag(r, rfNameLeftOut)) return {};
+    if (useAlt) {
+        const QString alt = Name(r, nkAltName);
+        if (!alt.isEmpty()) return {alt, false};
+        return {Name(r, nkName), true};
+    }
+    const QString name = Name(r, nkName);
+    if (!name.isEmpty()) return {name, true};
+    return {Name(r, nkAltName), false};
+}
+
+QString TQVAddressBuilder::WithQualifier(const QString& name, const TQVRegion& r) const {
+    const QString qualifier = Name(r, nkQualifier);
+    if (name.isEmpty()) return qualifier;
+    if (qualifier.isEmpty()) return name;
+    return PathOrderDown ? name + PathSeparator + qualifier : qualifier + PathSeparator + name;
+}
+
+QString TQVAddressBuilder::JoinPath(const QString& name, const QString& parentText) const {
+    if (name.isEmpty()) return parentText;
+    if (parentText.isEmpty()) return name;
+    return PathOrderDown ? parentText + PathSeparator + name : name + PathSeparator + parentText;
+}
+
+// The path text of `r`. The whole path records the topmost ancestor in origin.CountryId; the
+// parents-only path leaves the topmost ancestor out and records nothing.
+QString TQVAddressBuilder::BuildRegionPath(const TQVData& data, const TQVRegion& r, bool skip,
+                                           bool useAlt, PathKind kind, TQVRegion& origin,
+                                           int depth) const {
+    if (!HasParent(r)) {
+        if (kind == PathKind::ParentsOnly) return {};
+        origin.CountryId = r.Id;
+    }
+    const PathName name = ChoosePathName(r, useAlt);
+    QString parentText;
+    if (HasParent(r)) {
+        const TQVRegion parent = ReadParentRegion(data, r, depth);
+        const bool skipParent = RegionHasFlag(r, rfParentLeftOut) && name.byKind0;
+        parentText = BuildRegionPath(data, parent, skipParent, kind == PathKind::WholePath, kind,
+                                     origin, depth + 1);
+        if (skip) return parentText;
+    }
+    QString own = name.text;
+    if (RegionHasFlag(r, rfQualifierShown) && !RegionHasFlag(r, rfNameLeftOut))
+        own = WithQualifier(own, r);
+    return JoinPath(own, parentText);
+}
+
+QString TQVAddressBuilder::FormatRegionPath(TQVRegion& region, bool altNames) const {
+    HeldMainData held;
+    return BuildRegionPath(*held, region, false, altNames, PathKind::WholePath, region, 0);
+}
+
+QString TQVAddressBuilder::FormatParentPath(TQVRegion& region, bool altNames) const {
+    if (!HasParent(region)) {
+        region.CountryId = region.Id;
+        return {};
+    }
+    HeldMainData held;
+    const TQVRegion parent = ReadParentRegion(*held, region, 0);
+    return BuildRegionPath(*held, parent, false, altNames, PathKind::ParentsOnly, region, 1);
+}
+
+QString TQVAddressBuilder::FormatRegionName(const TQVRegion& region, bool altFirst) const {
+    HeldMainData held;
+    const QString first = Name(region, altFirst ? nkAltName : nkName);
+    const QString name = first.isEmpty() ? Name(region, altFirst ? nkName : nkAltName) : first;
+    return RegionHasFlag(region, rfQualifierShown) ? WithQualifier(name, region) : name;
+}
+
+QString TQVAddressBuilder::FormatCountry(TQVRegion& region) const {
+    HeldMainData held;
+    TQVRegion top = region;
+    for (int depth = 0; HasParent(top); ++depth) top = ReadParentRegion(*held, top, depth);
+    region.CountryId = top.Id;
+    return Name(top, RegionHasFlag(top, rfQualifierShown) ? nkQualifier : nkAltName);
+}
