@@ -76,7 +76,7 @@ private:
     QString ApartmentValue(const TPhoneRecord& rec) const;
 
     QString BuildRegionPath(const TQVData& data, const TQVRegion& r, bool skip, bool useAlt,
-                            PathKind kind, TQVRegion& origin, int depth) const;
+                            PathKind kind, TQVRegion& origin) const;
     PathName ChoosePathName(const TQVRegion& r, bool useAlt) const;
     QString WithQualifier(const QString& name, const TQVRegion& r) const;
     QString JoinPath(const QString& name, const QString& parentText) const;

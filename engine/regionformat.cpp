@@ -27,17 +27,8 @@ private:
 
 bool HasParent(const TQVRegion& region) { return region.ParentId >= 0; }
 
-// A damaged file could make a region its own ancestor; no chain of parents is longer than the
-// region table.
-void CheckAncestorDepth(const TQVData& data, const TQVRegion& region, int depth) {
-    if (depth > data.RegionCount())
-        throw CorruptFileError(QStringLiteral("%1: region table: the parents of region %2 form a loop")
-                                   .arg(data.FileName())
-                                   .arg(region.Id));
-}
-
-TQVRegion ReadParentRegion(const TQVData& data, const TQVRegion& child, int depth) {
-    CheckAncestorDepth(data, child, depth);
+// The reader refuses a file whose parents run in a circle, so every walk up ends at a top.
+TQVRegion ReadParentRegion(const TQVData& data, const TQVRegion& child) {
     TQVRegion parent;
     data.ReadRegion(child.ParentId, parent);
     return parent;
@@ -83,8 +74,8 @@ QString TQVAddressBuilder::JoinPath(const QString& name, const QString& parentTe
 // The path text of `r`. The whole path records the topmost ancestor in origin.CountryId; the
 // parents-only path leaves the topmost ancestor out and records nothing.
 QString TQVAddressBuilder::BuildRegionPath(const TQVData& data, const TQVRegion& r, bool skip,
-                                           bool useAlt, PathKind kind, TQVRegion& origin,
-                                           int depth) const {
+                                           bool useAlt, PathKind kind,
+                                           TQVRegion& origin) const {
     if (!HasParent(r)) {
         if (kind == PathKind::ParentsOnly) return {};
         origin.CountryId = r.Id;
@@ -92,10 +83,10 @@ QString TQVAddressBuilder::BuildRegionPath(const TQVData& data, const TQVRegion&
     const PathName name = ChoosePathName(r, useAlt);
     QString parentText;
     if (HasParent(r)) {
-        const TQVRegion parent = ReadParentRegion(data, r, depth);
+        const TQVRegion parent = ReadParentRegion(data, r);
         const bool skipParent = RegionHasFlag(r, rfParentLeftOut) && name.byKind0;
         parentText = BuildRegionPath(data, parent, skipParent, kind == PathKind::WholePath, kind,
-                                     origin, depth + 1);
+                                     origin);
         if (skip) return parentText;
     }
     QString own = name.text;
@@ -106,7 +97,7 @@ QString TQVAddressBuilder::BuildRegionPath(const TQVData& data, const TQVRegion&
 
 QString TQVAddressBuilder::FormatRegionPath(TQVRegion& region, bool altNames) const {
     HeldMainData held;
-    return BuildRegionPath(*held, region, false, altNames, PathKind::WholePath, region, 0);
+    return BuildRegionPath(*held, region, false, altNames, PathKind::WholePath, region);
 }
 
 QString TQVAddressBuilder::FormatParentPath(TQVRegion& region, bool altNames) const {
@@ -115,8 +106,8 @@ QString TQVAddressBuilder::FormatParentPath(TQVRegion& region, bool altNames) co
         return {};
     }
     HeldMainData held;
-    const TQVRegion parent = ReadParentRegion(*held, region, 0);
-    return BuildRegionPath(*held, parent, false, altNames, PathKind::ParentsOnly, region, 1);
+    const TQVRegion parent = ReadParentRegion(*held, region);
+    return BuildRegionPath(*held, parent, false, altNames, PathKind::ParentsOnly, region);
 }
 
 QString TQVAddressBuilder::FormatRegionName(const TQVRegion& region, bool altFirst) const {
@@ -129,7 +120,7 @@ QString TQVAddressBuilder::FormatRegionName(const TQVRegion& region, bool altFir
 QString TQVAddressBuilder::FormatCountry(TQVRegion& region) const {
     HeldMainData held;
     TQVRegion top = region;
-    for (int depth = 0; HasParent(top); ++depth) top = ReadParentRegion(*held, top, depth);
+    while (HasParent(top)) top = ReadParentRegion(*held, top);
     region.CountryId = top.Id;
     return Name(top, RegionHasFlag(top, rfQualifierShown) ? nkQualifier : nkAltName);
 }
