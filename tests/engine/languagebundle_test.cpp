@@ -2,10 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <QResource>
-
 #include "engine/errors.h"
 #include "tests/engine/testlanguage.h"
+#include "tests/support/languageprobes.h"
 #include "tests/support/tempfolder.h"
 
 namespace {
@@ -68,17 +67,7 @@ TEST(LanguageBundle, UnreadableFileIsAnAccessError) {
 
 TEST(LanguageBundle, DamagedBundlesAreRefusedOrReadSafely) {
     const LanguageBundle sound(TestLanguage(), "sound.mui");
-    ForEachDamagedForm(TestLanguage(), [](const QByteArray& bytes) {
-        try {
-            const LanguageBundle bundle(bytes, "damaged.mui");
-            for (const char* number : kStoredNumbers)
-                bundle.StoredString(QByteArray(number).toInt());
-            bundle.Flag();
-            // Lookups anywhere in the resource system walk every registered tree.
-            QResource(":/elsewhere/strings.qm").isValid();
-        } catch (const CorruptFileError&) {
-        }
-    });
+    ForEachDamagedForm(TestLanguage(), ProbeLanguageBundle);
     EXPECT_EQ(sound.StoredString(64610), QStringLiteral("Ошибка"));
 }
 

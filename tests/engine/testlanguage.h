@@ -54,10 +54,6 @@ void ForEachDamagedForm(const QByteArray& bytes, Check check) {
     }
 }
 
-// The string numbers the test language holds, as they are stored.
-inline constexpr const char* kStoredNumbers[] = {"63440", "63535", "65439", "65440",
-                                                 "64610", "64609", "64000"};
-
 // Expects `read` to throw a CorruptFileError whose message starts with `where` and names
 // `fault`.
 template <typename Read>

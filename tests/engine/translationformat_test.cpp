@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <QTranslator>
 #include <QtEndian>
 
 #include "engine/errors.h"
 #include "tests/engine/testlanguage.h"
+#include "tests/support/languageprobes.h"
 
 namespace {
 
@@ -86,20 +86,7 @@ TEST(TranslationFormat, WhatLreleaseWritesIsSound) {
 }
 
 TEST(TranslationFormat, DamagedTablesAreRefusedOrLookedUpSafely) {
-    ForEachDamagedForm(TestLanguageStringTable(), [](const QByteArray& qm) {
-        try {
-            CheckTranslationTable(qm, "damaged.qm");
-        } catch (const CorruptFileError&) {
-            return;
-        }
-        QTranslator translator;
-        if (!translator.load(reinterpret_cast<const uchar*>(qm.constData()), int(qm.size())))
-            return;
-        for (const char* number : kStoredNumbers) {
-            translator.translate(nullptr, number);
-            translator.translate("Tarvelingdex", number, "comment");
-        }
-    });
+    ForEachDamagedForm(TestLanguageStringTable(), ProbeTranslationTable);
 }
 
 }  // namespace
