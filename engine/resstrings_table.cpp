@@ -105,6 +105,7 @@ const ResStringEntry kBuiltInStrings[] = {
     {64407, u"Search Result"},
     {64409, u"To search in all directories you must enter any query parameter."},
     {64410, u"Search in all directories could take a long time. Are sure you want to search in all directories?"},
+    {64413, u"Search for changed data"},
     {64414, u"Sorting"},
     {64415, u"Loading %s"},
     {64424, u"Loading data"},
