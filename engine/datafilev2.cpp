@@ -140,7 +140,7 @@ void TDataFileV2::ComputeSections(std::int64_t fileSize) {
     for (int s = 0; s < kSectionCount; ++s) {
         if (sectionOffsets_[s] == 0) continue;
         if (sectionOffsets_[s] < previous)
-            Corrupt(Structure(s), sectionOffsets_[s], QString("the section starts inside the %1 (which end at 0x%2)")
+            Corrupt(Structure(s), sectionOffsets_[s], QString("the section starts before the end of the %1 at 0x%2")
                                                          .arg(previousName).arg(previous, 0, 16));
         if (sectionOffsets_[s] > fileSize)
             Corrupt(Structure(s), sectionOffsets_[s], QString("the section starts past the end of the file (%1 bytes)").arg(fileSize));

@@ -22,10 +22,7 @@ std::uint32_t HeaderField(const QByteArray& file, int offset, int bytes) {
 TEST(PhoneCreatorLayout, WritesATinyDirectoryByteForByte) {
     TempFolder folder;
     const QString path = folder.File("tiny.dat");
-    WriteDirectory(path,
-                   {Item(101, "Петров", {}, {}, {}, {}, 4),
-                    Item(100, "Иванов", "Иван", {}, "Город", {}, 12, {}, 0, "а")},
-                   {3, 1251, 1049, false, false});
+    WriteTinyDirectory(path);
     const QByteArray expected = FromHex(
         // format 2; widths phone 2, last 2, first 1, middle 0, street 0, building 4, part 0,
         // apartment 0, town 1, letter 1

@@ -18,6 +18,13 @@ void WriteDirectory(const QString& path, const std::vector<TPhoneItem>& items, c
     creator.SaveToFile(path);
 }
 
+void WriteTinyDirectory(const QString& path) {
+    WriteDirectory(path,
+                   {Item(101, "Петров", {}, {}, {}, {}, 4),
+                    Item(100, "Иванов", "Иван", {}, "Город", {}, 12, {}, 0, "а")},
+                   {3, 1251, 1049, false, false});
+}
+
 std::vector<TPhoneItem> ReadItems(TDataFile& file) {
     std::vector<TPhoneItem> items;
     file.Open();

@@ -26,6 +26,12 @@ TPhoneItem Item(std::uint32_t phone, const QString& last = {}, const QString& fi
 // Writes `items` as the directory file `path`.
 void WriteDirectory(const QString& path, const std::vector<TPhoneItem>& items, const CreatorOptions& options = {});
 
+// Two entries, 100 and 101, in a 3-digit direct-mode file in code page 1251: 2-byte records at
+// 61; last names at 65 (count, offsets 6 and 13, "Иванов" at 71, "Петров" at 78); first names
+// at 85, middle names 95, towns 99, streets 110, building parts 114, apartment letters 118; the
+// name index at 125 and the address index at 127, one-byte entries; 129 bytes in all.
+void WriteTinyDirectory(const QString& path);
+
 // Every record of the file, in file order, as items.
 std::vector<TPhoneItem> ReadItems(TDataFile& file);
 

@@ -1,0 +1,63 @@
+// The dictionary order: UTF-16 code units of the upper-cased texts, whatever the locale.
+
+#include <gtest/gtest.h>
+
+#include <QStringList>
+
+#include "engine/errors.h"
+#include "engine/widestringlist.h"
+
+namespace {
+
+QStringList Texts(const TWideStringList1& list) {
+    QStringList texts;
+    for (int i = 0; i < list.Count(); ++i) texts << list.Strings(i);
+    return texts;
+}
+
+TWideStringList1 SortedList(bool caseSensitive, const QStringList& texts) {
+    TWideStringList1 list;
+    list.SetCaseSensitive(caseSensitive);
+    list.SetSorted(true);
+    for (const QString& text : texts) list.Add(text);
+    return list;
+}
+
+TEST(WideStringList, OrdersByCodeUnitsOfTheUpperCasedTexts) {
+    // Upper-cased, "a" is "A" (0x41) before "_" (0x5F); "ё" is "Ё" (0x401) before "А" (0x410).
+    const QStringList texts = {"_", "b", "a", "ж", "ё", "А", "ab", "𝔸", "Я"};
+    EXPECT_EQ(Texts(SortedList(false, texts)), (QStringList{"a", "ab", "b", "_", "ё", "А", "ж", "Я", "𝔸"}));
+    EXPECT_EQ(Texts(SortedList(true, texts)), (QStringList{"_", "a", "ab", "b", "А", "Я", "ж", "ё", "𝔸"}));
+}
+
+TEST(WideStringList, FindsIgnoringCaseAndAnswersTheInsertionPoint) {
+    const TWideStringList1 list = SortedList(false, {"Иванов", "Петров", "Сидоров"});
+    int index = -1;
+    EXPECT_TRUE(list.Find("ПЕТРОВ", index));
+    EXPECT_EQ(index, 1);
+    EXPECT_FALSE(list.Find("Козлов", index));
+    EXPECT_EQ(index, 1);
+    EXPECT_FALSE(list.Find("Яковлев", index));
+    EXPECT_EQ(index, 3);
+}
+
+TEST(WideStringList, DuplicatesAreIgnoredRefusedOrAccepted) {
+    TWideStringList1 list = SortedList(false, {"Иванов"});
+    EXPECT_EQ(list.Add("ИВАНОВ"), 0);
+    EXPECT_EQ(Texts(list), QStringList{"Иванов"});
+    list.Duplicates = dupError;
+    EXPECT_THROW(list.Add("иванов"), InvalidValueError);
+    list.Duplicates = dupAccept;
+    list.Add("иванов");
+    EXPECT_EQ(list.Count(), 2);
+}
+
+TEST(WideStringList, KnowsWhereAnUnsortedListLeavesTheOrder) {
+    TWideStringList1 list;
+    for (const char* text : {"a", "B", "b", "c"}) list.Add(text);
+    EXPECT_EQ(list.FirstOutOfOrder(), 2);  // "b" equals "B" ignoring case
+    list.SetSorted(true);
+    EXPECT_EQ(Texts(list), (QStringList{"a", "B", "b", "c"}));
+}
+
+}  // namespace
