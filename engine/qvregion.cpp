@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/addressfactory.h"
+#include "engine/errors.h"
 #include "engine/qvdata.h"
 
 namespace {
@@ -63,4 +65,9 @@ QString GetRegionName(const TQVRegion& region, std::uint8_t kind, std::uint16_t 
     }
     if (!chosen) chosen = samePrimary ? samePrimary : first;
     return chosen ? RequireMainData().ReadName(chosen->NameId) : QString();
+}
+
+QString GetRegionPath(TQVRegion& region, std::uint16_t langId) {
+    if (!AddressFactory) throw TdxError("The address formatter is not started.");
+    return AddressFactory->FormatRegionPath(langId, region, false);
 }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/addressfactory.h"
 #include "engine/errors.h"
 #include "tests/support/maindatafixture.h"
 
@@ -286,6 +287,16 @@ TEST_F(MainDataLookup, RegionNameFallsBackWithinThePrimaryLanguageThenToTheFirst
     };
     for (const auto& [kind, lang, expected] : cases)
         EXPECT_EQ(GetRegionName(moscow, kind, lang), expected) << int(kind) << " " << lang;
+}
+
+TEST_F(MainDataLookup, RegionPathUsesTheNamesNotTheAlternativeNames) {
+    StartAddressFormatting();
+    TQVRegion russia = Region(1);
+    EXPECT_EQ(GetRegionPath(russia, 1033), "Russia, Commonwealth");
+    EXPECT_EQ(russia.CountryId, 0);
+    TQVRegion minsk = Region(13);
+    EXPECT_EQ(GetRegionPath(minsk, 1049), "Minsk, Belarus");  // no Russian names: the first ones
+    StopAddressFormatting();
 }
 
 TEST_F(MainDataLookup, RegionCodesAreTheRangeStartsOfItsOwnIntervals) {

@@ -9,6 +9,7 @@
 
 #include <QFile>
 
+#include "engine/addressfactory.h"
 #include "engine/errors.h"
 #include "engine/qvdata.h"
 #include "tools/builders/maindatawriter.h"
@@ -71,7 +72,14 @@ void PrintRegion(const TQVData& data, int id, std::uint16_t langId) {
     PrintLine("name=" + GetRegionName(region, nkName, langId));
     PrintLine("alt=" + GetRegionName(region, nkAltName, langId));
     PrintLine("qualifier=" + GetRegionName(region, nkQualifier, langId));
-    PrintLine("country=" + QString::number(GetCountryId(region)));
+    // The country of the record as read: formatting the path sets the record's country id to
+    // the topmost region.
+    TQVRegion asRead = region;
+    const int countryId = GetCountryId(asRead);
+    StartAddressFormatting();
+    PrintLine("path=" + GetRegionPath(region, langId));
+    StopAddressFormatting();
+    PrintLine("country=" + QString::number(countryId));
 }
 
 int Lookup(const QStringList& args) {
