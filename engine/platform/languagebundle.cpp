@@ -15,17 +15,13 @@ namespace {
 // large file out of memory, and every offset within the signed 32 bits Qt computes them in.
 constexpr qint64 kMaxBundleSize = 64 * 1024 * 1024;
 
+// Reads at most one byte more than a language file may hold, so that Checked() refuses it.
 QByteArray ReadBundleFile(const QString& path) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw FileAccessError(
-            QStringLiteral("%1: cannot be read: %2").arg(path, file.errorString()));
-    if (file.size() > kMaxBundleSize)
-        throw CorruptFileError(QStringLiteral("%1: %2 bytes is too large for a language file")
-                                   .arg(path)
-                                   .arg(file.size()));
-    QByteArray bytes = file.readAll();
-    if (bytes.size() != file.size())
+    QByteArray bytes;
+    if (file.open(QIODevice::ReadOnly))
+        bytes = file.read(kMaxBundleSize + 1);
+    if (!file.isOpen() || file.error() != QFileDevice::NoError)
         throw FileAccessError(
             QStringLiteral("%1: cannot be read: %2").arg(path, file.errorString()));
     return bytes;
@@ -33,7 +29,9 @@ QByteArray ReadBundleFile(const QString& path) {
 
 const QByteArray& Checked(const QByteArray& bytes, const QString& name) {
     if (bytes.size() > kMaxBundleSize)
-        throw CorruptFileError(QStringLiteral("%1: too large for a language file").arg(name));
+        throw CorruptFileError(QStringLiteral("%1: larger than a language file may be (%2 bytes)")
+                                   .arg(name)
+                                   .arg(kMaxBundleSize));
     CheckResourceBundle(bytes, name);
     return bytes;
 }
