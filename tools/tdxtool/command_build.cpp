@@ -5,7 +5,7 @@
 #include "engine/errors.h"
 #include "engine/phonecreator.h"
 #include "tools/tdxtool/command.h"
-#include "tools/tdxtool/directoryrows.h"
+#include "tools/builders/directoryrows.h"
 
 namespace {
 

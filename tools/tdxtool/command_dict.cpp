@@ -2,7 +2,7 @@
 
 #include "engine/datafilev2.h"
 #include "tools/tdxtool/command.h"
-#include "tools/tdxtool/directorynames.h"
+#include "tools/builders/directorynames.h"
 
 namespace {
 

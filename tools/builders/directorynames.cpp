@@ -1,4 +1,4 @@
-#include "tools/tdxtool/directorynames.h"
+#include "tools/builders/directorynames.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "tools/tdxtool/directoryrows.h"
+#include "tools/builders/directoryrows.h"
 
 #include <QFile>
 #include <QStringDecoder>
@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "engine/errors.h"
-#include "tools/tdxtool/directorynames.h"
+#include "tools/builders/directorynames.h"
 
 namespace {
 
