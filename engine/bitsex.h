@@ -1,0 +1,48 @@
+#pragma once
+// Sets of stored values used by the search: a growable bit set, and the values of one part that
+// satisfy a condition, kept both as ascending ranges (for the index walk) and as bits (for the
+// record-by-record tests).
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+// A bit set that answers false beyond its size and grows when a bit beyond it is set.
+class TBitsEx {
+public:
+    bool GetBit(std::size_t index) const { return index < bits_.size() && bits_[index]; }
+    void SetBit(std::size_t index, bool value);
+    std::size_t Size() const { return bits_.size(); }
+    // Grows (never shrinks) the set to `size` bits; new bits are clear.
+    void Grow(std::size_t size);
+
+private:
+    std::vector<bool> bits_;
+};
+
+// A range of stored values, both ends included.
+struct TValueRange {
+    std::uint32_t From;
+    std::uint32_t To;
+};
+
+// The stored values of one part that satisfy a condition.
+class TListBits {
+public:
+    // Ranges must be added in ascending order without overlapping.
+    void AddRange(std::uint32_t from, std::uint32_t to);
+    // Whether the stored value satisfies the condition.
+    bool Contains(std::uint32_t value) const;
+    const std::vector<TValueRange>& Ranges() const { return ranges_; }
+    const TBitsEx& Bits() const { return bits_; }
+    bool IsEmpty() const { return ranges_.empty(); }
+
+    // Values at or above this bound are not held as bits (a building number such as 2000000000
+    // would otherwise take a quarter of a gigabyte); such sets answer from their ranges.
+    static constexpr std::uint32_t kBitsLimit = 1u << 24;
+
+private:
+    std::vector<TValueRange> ranges_;
+    TBitsEx bits_;
+    bool beyondBits_ = false;
+};

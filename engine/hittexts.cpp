@@ -1,0 +1,20 @@
+#include "engine/hittexts.h"
+
+#include "engine/platform/locales.h"
+#include "engine/platform/textcase.h"
+#include "engine/records.h"
+
+namespace {
+
+constexpr std::uint16_t kBuiltInEnglish = 1033;
+
+}  // namespace
+
+std::uint16_t HitTextLanguage() { return kBuiltInEnglish; }
+
+int CompareHitTexts(const QString& a, const QString& b) {
+    const int result = CollatorCompare(a, b, HitTextLanguage(), false);
+    if (result != -2) return result;
+    const int ordinal = CompareOrdinal(WideUpperCase(a), WideUpperCase(b));
+    return (ordinal > 0) - (ordinal < 0);
+}

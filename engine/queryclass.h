@@ -1,0 +1,28 @@
+#pragma once
+// How a search reads the conditions of a query: which of them are given, and which stored order
+// of a directory file answers them best.
+
+#include <QString>
+#include <cstdint>
+
+#include "engine/records.h"
+
+// The stored order a search walks, by the conditions it is given.
+enum TQueryClass : std::uint8_t {
+    qcPhone = 0,    // the records themselves, in phone order
+    qcNames = 1,    // the name index
+    qcAddress = 2,  // the address index
+    qcNone = 3,     // no condition: every record of the window, in record order
+};
+
+// The condition on a part as the text that was typed. A number stored as an integer (a record
+// used as a query) gives its text, and none for 0.
+QString ConditionText(const TPhoneRecord& conditions, TRecordPart part);
+
+// Whether the conditions give a non-empty condition for the part.
+bool IsConditionGiven(const TPhoneRecord& conditions, TRecordPart part);
+
+// The class of a query in a file whose numbers have `phoneLength` digits: the phone order when at
+// most three digits of the phone are missing; otherwise the last name, then town or street, then
+// the phone, then first or middle name, then the rest of the address decide.
+TQueryClass ClassifyQuery(int phoneLength, const TPhoneRecord& conditions);

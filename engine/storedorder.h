@@ -1,0 +1,42 @@
+#pragma once
+// Reading one stored order of a directory file (the records in phone order, the name index or the
+// address index) by position, and the binary searches over it. Within a block of positions whose
+// earlier key parts are equal, the stored values of the next key part ascend, so the positions
+// holding a range of values form one block.
+
+#include <cstdint>
+#include <optional>
+
+#include "engine/datafile.h"
+
+// Positions First .. Last of a stored order, both included.
+struct TPositionBlock {
+    int First;
+    int Last;
+};
+
+class TStoredOrderReader {
+public:
+    TStoredOrderReader(TDataFile& file, TStoredOrder order) : file_(file), order_(order) {}
+
+    TStoredOrder Order() const { return order_; }
+    // The record number at a position.
+    int RecordAt(int position);
+    // The stored values of the record at a position (the last one read is kept).
+    const TRawRecord& RawAt(int position);
+
+    // The first position of first .. last whose stored value of `part` is at least `bound`, or
+    // last + 1. Gallops forward from `first`, so nearby answers cost few reads.
+    int LowerBound(TRecordPart part, int first, int last, std::int64_t bound);
+    // The block of first .. last whose stored values of `part` lie in from .. to, if any.
+    std::optional<TPositionBlock> FindKeyRange(TRecordPart part, int first, int last,
+                                               std::int64_t from, std::int64_t to);
+
+private:
+    std::int64_t ValueAt(int position, TRecordPart part) { return RawAt(position)[part]; }
+
+    TDataFile& file_;
+    TStoredOrder order_;
+    int cachedPosition_ = -1;
+    TRawRecord cached_{};
+};
