@@ -1,9 +1,10 @@
 #pragma once
-// The sorting of result-set hits. Within one file, hits are ordered by the file's stored values
-// (dictionary positions follow the dictionary's order, phones the record order); hits of
-// different files are ordered by decoded numbers and by their texts in the interface language.
-// Each record is read once, and hits that compare equal keep a fixed order: by record number
-// within a file, by file position across files.
+// The sorting of result-set hits by a list of parts. Hits of one file compare by the file's
+// stored values (dictionary positions follow the dictionary's order; for the phone, record
+// numbers follow the phone order). When the hits come from several files, they are ordered by
+// what all files share: decoded numbers and the texts in the interface language (hittexts.h);
+// only hits that tie there fall back to the file position and then to the stored values.
+// Each record is read once, and no two hits compare equal, so the order is always the same.
 
 #include <cstdint>
 #include <span>
@@ -13,13 +14,16 @@
 #include "engine/idatafile.h"
 #include "engine/records.h"
 
+// The step text of the sorting progress, "Sorting".
+inline constexpr int kSortingStringId = 64414;
+
 // The hits of a result set, moved together.
 struct THitList {
     std::vector<std::int32_t>& Files;
     std::vector<std::uint32_t>& Records;
 };
 
-// Counts the partition steps of a sort and reports "Sorting" with the share done.
+// Counts the partition steps of a sort in `counter` and reports "Sorting" with the share done.
 class TSortProgress {
 public:
     TSortProgress(int& counter, int hitCount, const TDataProgressEvent& onProgress)
@@ -33,11 +37,10 @@ private:
     const TDataProgressEvent& onProgress_;
 };
 
-// Orders hits by record number alone, whatever their files.
+// Orders hits by record number alone, whatever their files (file position breaks ties).
 void SortHitsByRecordNumber(THitList hits, TSortProgress& progress);
 
-// Orders hits by the parts in `fields`, the first difference deciding. For the phone, hits of one
-// file compare by record number. Throws InvalidValueError when a file that must be read is not a
-// data file of this system.
+// Orders hits by the parts in `fields`, the first difference deciding. Throws InvalidValueError
+// when a file that must be read is not a data file of this system.
 void SortHitsByParts(const std::vector<IPtr<IDataFile>>& dataFiles, THitList hits,
                      std::span<const TRecordPart> fields, TSortProgress& progress);

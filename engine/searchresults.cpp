@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr int kSortingText = 64414;
-
 constexpr std::array<TRecordPart, 1> kPhoneOrder{rpPhone};
 constexpr std::array<TRecordPart, 3> kNameOrder{rpLastName, rpFirstName, rpMiddleName};
 constexpr std::array<TRecordPart, 6> kAddressOrder{rpTown, rpStreet, rpBuilding,
@@ -46,9 +44,9 @@ void TSearchResults::Sort(std::uint8_t kind) {
 
 void TSearchResults::SortBy(std::span<const TRecordPart> parts) {
     sortParts_.assign(parts.begin(), parts.end());
-    if (OnProgress) OnProgress(ResStr(kSortingText), 0);
+    if (OnProgress) OnProgress(ResStr(kSortingStringId), 0);
     if (Count() >= 2 && !parts.empty()) SortHits(parts);
-    if (OnProgress) OnProgress(ResStr(kSortingText), 100);
+    if (OnProgress) OnProgress(ResStr(kSortingStringId), 100);
 }
 
 void TSearchResults::SortHits(std::span<const TRecordPart> fields) {

@@ -1,0 +1,111 @@
+// tdxtool search: runs a directory file's search with a query built as the query fields would
+// build it, and prints the hits' record numbers one per line in hit order, or their number.
+
+#include <QHash>
+#include <optional>
+#include <utility>
+
+#include "engine/datafile.h"
+#include "engine/filesearch.h"
+#include "engine/searchresults.h"
+#include "tools/tdxtool/command.h"
+
+namespace {
+
+const QHash<QString, TRecordPart>& PartOptions() {
+    static const QHash<QString, TRecordPart> options{
+        {"--phone", rpPhone},   {"--last", rpLastName},     {"--first", rpFirstName},
+        {"--middle", rpMiddleName}, {"--town", rpTown},     {"--street", rpStreet},
+        {"--building", rpBuilding}, {"--buildingc", rpBuildingC}, {"--flat", rpFlat},
+        {"--flatc", rpFlatC}};
+    return options;
+}
+
+const QHash<QString, std::uint8_t>& SortKinds() {
+    static const QHash<QString, std::uint8_t> kinds{
+        {"0", skPhone}, {"1", skNames}, {"2", skAddress}, {"3", skRecordNumber},
+        {"phone", skPhone}, {"names", skNames}, {"address", skAddress},
+        {"record", skRecordNumber}};
+    return kinds;
+}
+
+struct SearchArguments {
+    QString fileName;
+    QString regionName;
+    TQuery query;
+    std::optional<std::uint8_t> sortKind;
+    bool countOnly = false;
+};
+
+// FROM-TO, both whole numbers from 1 upwards.
+std::pair<std::int32_t, std::int32_t> ParseRange(const QString& text) {
+    const QStringList ends = text.split(u'-');
+    bool fromOk = false, toOk = false;
+    const int from = ends.value(0).toInt(&fromOk), to = ends.value(1).toInt(&toOk);
+    if (ends.size() != 2 || !fromOk || !toOk || from < 1)
+        throw UsageError(QString("--range wants FROM-TO, got \"%1\"").arg(text).toStdString());
+    return {from, to};
+}
+
+SearchArguments ParseArguments(const QStringList& args) {
+    SearchArguments parsed;
+    TPhoneRecord conditions;
+    ClearRecord(conditions);
+    for (int i = 0; i < args.size(); ++i) {
+        const QString& arg = args[i];
+        if (arg == "--count") {
+            parsed.countOnly = true;
+            continue;
+        }
+        if (!arg.startsWith("--")) {
+            if (!parsed.fileName.isEmpty()) throw UsageError("more than one file named");
+            parsed.fileName = arg;
+            continue;
+        }
+        if (i + 1 >= args.size()) throw UsageError((arg + " wants a value").toStdString());
+        const QString value = args[++i];
+        if (PartOptions().contains(arg)) {
+            SetPartText(conditions, PartOptions().value(arg), value);
+        } else if (arg == "--region-name") {
+            parsed.regionName = value;
+        } else if (arg == "--range") {
+            std::tie(parsed.query.RangeFrom, parsed.query.RangeTo) = ParseRange(value);
+        } else if (arg == "--sort") {
+            if (!SortKinds().contains(value))
+                throw UsageError(("unknown sort kind " + value).toStdString());
+            parsed.sortKind = SortKinds().value(value);
+        } else {
+            throw UsageError(("unknown option " + arg).toStdString());
+        }
+    }
+    if (parsed.fileName.isEmpty()) throw UsageError("no file named");
+    parsed.query.Conditions = conditions;
+    return parsed;
+}
+
+int RunSearch(const QStringList& args) {
+    const SearchArguments parsed = ParseArguments(args);
+    const IPtr<TDataFile> file = TDataFile::CreateDataFile(parsed.fileName);
+    const IPtr<TSearchResults> results = MakeCounted(new TSearchResults);
+    results->AddDataFile(IPtr<IDataFile>(file.get()));
+    results->Query = parsed.query;
+    SearchDataFile(*file, parsed.query, IPtr<ISearchResults>(results.get()), parsed.regionName);
+    if (parsed.sortKind) results->Sort(*parsed.sortKind);
+    if (parsed.countOnly) {
+        PrintOut(QString("%1\n").arg(results->Count()));
+        return 0;
+    }
+    QString lines;
+    for (int i = 0; i < results->Count(); ++i) lines += QString("%1\n").arg(results->HitRecordIndex(i));
+    PrintOut(lines);
+    return 0;
+}
+
+const TdxCommand kSearch(
+    "search",
+    "search FILE.dat [--region-name NAME] [--phone T] [--last T] [--first T] [--middle T] "
+    "[--town T] [--street T] [--building T] [--buildingc T] [--flat T] [--flatc T] "
+    "[--range FROM-TO] [--sort KIND] [--count]",
+    RunSearch);
+
+}  // namespace
