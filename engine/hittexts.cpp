@@ -3,14 +3,9 @@
 #include "engine/platform/locales.h"
 #include "engine/platform/textcase.h"
 #include "engine/records.h"
+#include "engine/uilanguage.h"
 
-namespace {
-
-constexpr std::uint16_t kBuiltInEnglish = 1033;
-
-}  // namespace
-
-std::uint16_t HitTextLanguage() { return kBuiltInEnglish; }
+std::uint16_t HitTextLanguage() { return static_cast<std::uint16_t>(GetCurrentLanguage()); }
 
 int CompareHitTexts(const QString& a, const QString& b) {
     const int result = CollatorCompare(a, b, HitTextLanguage(), false);

@@ -30,14 +30,14 @@ Phones Join(std::initializer_list<Phones> parts) {
 
 // 41 Ивановы in Тверь, Ленина: buildings 1 .. 40 (phones 121001 .. 121005, then 300006 ..
 // 300040 by building) and one with building 40000 (300041); and a few others.
-std::vector<TFixtureEntry> TownEntries() {
-    std::vector<TFixtureEntry> entries;
+std::vector<TPhoneItem> TownEntries() {
+    std::vector<TPhoneItem> entries;
     for (int building = 1; building <= 40; ++building) {
         const std::uint32_t phone = building <= 5 ? 121000 + building : 300000 + building;
         entries.push_back({phone, "Иванов", "Иван", "", "Тверь", "Ленина", building, "", 0, ""});
     }
     entries.push_back({300041, "Иванов", "Иван", "", "Тверь", "Ленина", 40000, "", 0, ""});
-    const std::vector<TFixtureEntry> others{
+    const std::vector<TPhoneItem> others{
         {123400, "Петров", "Иван", "", "Тверь", "Ленина", 12, "", 0, ""},
         {123455, "Сидоров", "Пётр", "", "Тверь", "Ленина", 12, "а", 0, ""},
         {123499, "Кузнецов", "Олег", "", "Тверь", "Мира", 5, "", 0, ""},
@@ -57,7 +57,7 @@ std::vector<TFixtureEntry> TownEntries() {
 }
 
 // Streets and buildings only: no names, no towns.
-std::vector<TFixtureEntry> BareEntries() {
+std::vector<TPhoneItem> BareEntries() {
     return {{100001, "", "", "", "", "Мира", 1, "", 0, ""},
             {100002, "", "", "", "", "Мира", 2, "", 0, ""},
             {100003, "", "", "", "", "Садовая", 1, "", 0, ""}};
@@ -67,7 +67,7 @@ const Phones kIvanovs = Join({Span(121001, 121005), Span(300006, 300041)});
 
 Phones AllPhonesAscending() {
     Phones all;
-    for (const TFixtureEntry& e : TownEntries()) all.push_back(e.Phone);
+    for (const TPhoneItem& e : TownEntries()) all.push_back(e.Phone);
     std::sort(all.begin(), all.end());
     return all;
 }
@@ -86,8 +86,8 @@ class FileSearchTest : public testing::TestWithParam<SearchCase> {
 protected:
     static void SetUpTestSuite() {
         folder_ = std::make_unique<TempFolder>();
-        WriteDirectoryFixture(folder_->File("town.dat"), 6, TownEntries());
-        WriteDirectoryFixture(folder_->File("bare.dat"), 6, BareEntries());
+        WriteDirectory(folder_->File("town.dat"), TownEntries(), {.digits = 6, .codePage = 1200});
+        WriteDirectory(folder_->File("bare.dat"), BareEntries(), {.digits = 6, .codePage = 1200});
     }
     static void TearDownTestSuite() { folder_.reset(); }
 

@@ -14,14 +14,14 @@
 namespace {
 
 // Record numbers follow the phones: east 0 .. 3, west 0 .. 2.
-std::vector<TFixtureEntry> EastEntries() {
+std::vector<TPhoneItem> EastEntries() {
     return {{1001, "Сидоров", "Иван", "", "Тверь", "Мира", 3, "", 0, ""},
             {1005, "Ёлкин", "Пётр", "", "Тверь", "Ленина", 7, "", 0, ""},
             {1007, "Андреев", "Олег", "", "Тверь", "Ленина", 2, "", 0, ""},
             {1009, "Елисеев", "Олег", "", "Тверь", "Арбат", 1, "", 0, ""}};
 }
 
-std::vector<TFixtureEntry> WestEntries() {
+std::vector<TPhoneItem> WestEntries() {
     return {{1002, "Борисов", "Иван", "", "Москва", "Мира", 3, "", 0, ""},
             {1005, "сидоров", "иван", "", "Москва", "Арбат", 5, "", 0, ""},
             {1008, "Яковлев", "Олег", "", "Тверь", "Ленина", 2, "б", 0, ""}};
@@ -31,8 +31,8 @@ class SearchResultsTest : public testing::Test {
 protected:
     static void SetUpTestSuite() {
         folder_ = std::make_unique<TempFolder>();
-        WriteDirectoryFixture(folder_->File("east.dat"), 4, EastEntries());
-        WriteDirectoryFixture(folder_->File("west.dat"), 4, WestEntries());
+        WriteDirectory(folder_->File("east.dat"), EastEntries(), {.digits = 4, .codePage = 1200});
+        WriteDirectory(folder_->File("west.dat"), WestEntries(), {.digits = 4, .codePage = 1200});
     }
     static void TearDownTestSuite() { folder_.reset(); }
 
