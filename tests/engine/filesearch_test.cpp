@@ -65,9 +65,11 @@ std::vector<TPhoneItem> BareEntries() {
 
 const Phones kIvanovs = Join({Span(121001, 121005), Span(300006, 300041)});
 
-Phones AllPhonesAscending() {
+// The phones of the fixture from `lowest` upwards.
+Phones AllPhonesAscending(std::uint32_t lowest = 0) {
     Phones all;
-    for (const TPhoneItem& e : TownEntries()) all.push_back(e.Phone);
+    for (const TPhoneItem& e : TownEntries())
+        if (e.Phone >= lowest) all.push_back(e.Phone);
     std::sort(all.begin(), all.end());
     return all;
 }
@@ -80,6 +82,7 @@ struct SearchCase {
     std::int32_t rangeTo;
     QString regionName;
     Phones expected;
+    friend void PrintTo(const SearchCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class FileSearchTest : public testing::TestWithParam<SearchCase> {
@@ -126,7 +129,7 @@ const SearchCase kSearchCases[] = {
     {"RangeIncludesBothEnds", false, {}, 123450, 123499, "", {123450, 123455, 123459, 123499}},
     {"RangeWithoutRecords", false, {}, 123456, 123458, "", {}},
     {"RangeUpToTheLargestNumber", false, {}, 1, kNoRangeEnd, "",
-     Phones(AllPhonesAscending().begin() + 1, AllPhonesAscending().end())},
+     AllPhonesAscending(1)},
     {"RangeWithLastNameInNameOrder", false, {{rpLastName, "Орлов"}}, 123451, kNoRangeEnd, "",
      {123459}},
     {"PhonePrefixUsesThePhoneOrder", false, {{rpPhone, "1234"}}, 0, kNoRangeEnd, "",

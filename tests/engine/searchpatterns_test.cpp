@@ -96,9 +96,12 @@ TEST(PhonePattern, BoundsOfLeadingDigitsNeverOverflow) {
     const TPhoneBounds bounds = pattern.LeadingDigitsBounds(12, 2);
     EXPECT_EQ(bounds.From, 120000);
     EXPECT_EQ(bounds.To, 129999);
-    const TPhoneBounds wide = TPhonePattern("", 12).LeadingDigitsBounds(9, 1);
-    EXPECT_GT(wide.From, std::int64_t{4294967295});
-    EXPECT_GE(wide.To, wide.From);
+    // In a file of 12-digit numbers, a leading 9 lies beyond every number 32 bits can hold.
+    const TPhoneBounds beyond = TPhonePattern("", 12).LeadingDigitsBounds(9, 1);
+    EXPECT_GT(beyond.From, beyond.To);
+    const TPhoneBounds zero = TPhonePattern("", 12).LeadingDigitsBounds(0, 1);
+    EXPECT_EQ(zero.From, 0);
+    EXPECT_EQ(zero.To, std::int64_t{4294967295});
     EXPECT_EQ(TPhonePattern("1?3?", 6).WildcardCount(), 1);
     EXPECT_EQ(TPhonePattern("1??3", 6).WildcardCount(2), 1);
 }
