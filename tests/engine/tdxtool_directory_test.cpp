@@ -3,11 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include <QProcess>
-
 #include "engine/errors.h"
 #include "tests/support/directoryfixture.h"
 #include "tests/support/tempfolder.h"
+#include "tests/support/toolrun.h"
 #include "tools/builders/directoryrows.h"
 
 namespace {
@@ -60,20 +59,6 @@ TEST(DirectoryRows, ReadTheColumnsInDisplayOrderWithEmptyNumbersAsZero) {
     EXPECT_EQ(GetPartText(row, rpBuildingC), "а");
     EXPECT_EQ(GetPartInt(row, rpFlat), 0);
     EXPECT_EQ(GetPartText(row, rpFlatC), "1");
-}
-
-struct ToolRun {
-    int status;
-    QString out;
-    QString err;
-};
-
-ToolRun RunTool(const QStringList& args) {
-    QProcess process;
-    process.start(TDXTOOL_PATH, args);
-    process.waitForFinished(60000);
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
 }
 
 TEST(TdxtoolDirectory, BuildsAFileAndPrintsItsHeaderRecordsAndDictionaries) {
