@@ -1,0 +1,113 @@
+#include "app/mainform.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFontDatabase>
+#include <QTimer>
+#include <QToolTip>
+#include <QTreeView>
+
+#include "app/appevents.h"
+#include "app/mainlayout.h"
+#include "app/widgets/messageballoon.h"
+#include "app/widgets/ribbon.h"
+
+QPointer<TfrmMain> frmMain;
+
+namespace {
+
+// The window's own posted messages.
+const QEvent::Type kFreePostedObject = QEvent::Type(QEvent::User + 1);
+const QEvent::Type kSelectLastDirectory = QEvent::Type(QEvent::User + 2);
+
+class TFreePostedObjectEvent : public QEvent {
+public:
+    explicit TFreePostedObjectEvent(QObject* object)
+        : QEvent(kFreePostedObject), object_(object) {}
+    QPointer<QObject> object_;
+};
+
+}  // namespace
+
+TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent) {
+    setupUi(this);
+    BuildMainLayout(*this);
+    connect(barRibbon, &TRibbon::TabChanged, this, &TfrmMain::barRibbonTabChanged);
+    connect(bbExit, &QAction::triggered, this, &TfrmMain::actExitExecute);
+    connect(timerMsg, &QTimer::timeout, this, &TfrmMain::timerMsgTimer);
+    Assistant->OnBalloonShow = [this] { AssistantBalloonShow(); };
+    Assistant->OnBalloonHide = [this] { AssistantBalloonHide(); };
+    AppEvents->OnException = [this](const QString& message) { AppEventsException(message); };
+    FormCreate();
+    frmMain = this;
+}
+
+TfrmMain::~TfrmMain() = default;
+
+void TfrmMain::FormCreate() {
+    CrashReporter = new TEurekaLog(this);
+    CrashReporter->setObjectName(QStringLiteral("CrashReporter"));
+    CrashReporter->OnExceptionActionNotify = [this](TEurekaExceptionRecord& record,
+                                                    TEurekaActionType action, bool& execute) {
+        CrashReportAction(record, action, execute);
+    };
+    Localize();
+    tlRegions->setFont(QApplication::font("QMenu"));
+    const QFont iconTitleFont = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    setFont(iconTitleFont);
+    dockInfo->setFont(iconTitleFont);
+    dockCorrections->setFont(iconTitleFont);
+    dockInfo->hide();
+    dockCorrections->hide();
+}
+
+void TfrmMain::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (!shown_) {
+        shown_ = true;
+        FormShow();
+    }
+}
+
+void TfrmMain::FormShow() {
+    // The last directory is selected once the window has appeared.
+    QCoreApplication::postEvent(this, new QEvent(kSelectLastDirectory));
+}
+
+bool TfrmMain::event(QEvent* event) {
+    if (event->type() == kFreePostedObject) {
+        delete static_cast<TFreePostedObjectEvent*>(event)->object_.data();
+        return true;
+    }
+    if (event->type() == kSelectLastDirectory) {
+        SelectLastDirectory();
+        return true;
+    }
+    return QMainWindow::event(event);
+}
+
+void TfrmMain::PostFreeObject(QObject* object) {
+    QCoreApplication::postEvent(this, new TFreePostedObjectEvent(object));
+}
+
+void TfrmMain::SelectLastDirectory() {
+    emit LastDirectorySelectionDue();
+}
+
+void TfrmMain::barRibbonTabChanged(TRibbonTab* tab) {
+    dockCorrections->setVisible(tab == tabEdit);
+    pcResults->setVisible(tab != tabCodes);
+    pcCodes->setVisible(tab == tabCodes);
+}
+
+void TfrmMain::actExitExecute() { close(); }
+
+void TfrmMain::closeEvent(QCloseEvent* event) {
+    FormClose();
+    QMainWindow::closeEvent(event);
+}
+
+void TfrmMain::FormClose() {
+    // Hides a tool tip that shows, so it does not outlive the window.
+    QToolTip::hideText();
+}

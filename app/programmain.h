@@ -1,0 +1,27 @@
+#pragma once
+// The program's main block: the platform checks, the application title, the one main window
+// and the event loop.
+
+#include <functional>
+
+class QString;
+
+// The checks of the start, each answering whether the program can run; tests replace them.
+struct TStartChecks {
+    std::function<bool()> PlatformSupported;
+    std::function<bool()> GraphicsAvailable;
+    // Shows a start message: no owner window, no title of its own, an OK button.
+    std::function<void(const QString& text)> ShowMessage;
+};
+
+// The checks of the running system.
+TStartChecks SystemStartChecks();
+
+// Runs the program in the application object that exists: checks the platform, then the
+// graphics; after a failure shows its message and answers a non-zero exit status without
+// creating a window. Otherwise sets the title, creates the main window, runs the event loop
+// until the window has closed and answers the loop's exit status.
+int RunProgram(const TStartChecks& checks);
+
+// The whole program: the application object, the fatal-signal catcher and RunProgram.
+int ProgramMain(int argc, char** argv);

@@ -1,0 +1,68 @@
+#pragma once
+// The crash reporter. It builds a report of an error (program, version, time, error, backtrace),
+// lets its owner take part in each step through OnExceptionActionNotify (show the report, send
+// it, after sending), sends it as an e-mail through a mailto: link with an optional screenshot
+// file named in the mail, and ends or restarts the program when asked. Fatal signals are caught
+// too: their report is saved to the crash log before the process ends.
+
+#include <QObject>
+#include <QPixmap>
+#include <QString>
+#include <QUrl>
+#include <functional>
+
+enum TEurekaActionType {
+    atShowingExceptionInfo,
+    atSendingEmail,
+    atSentEmail,
+};
+
+// What happens to the program after the report.
+enum class TEndAction { Continue, Terminate, Restart };
+
+struct TEurekaModuleOptions {
+    bool AttachScreenshot = true;
+};
+
+struct TEurekaExceptionRecord {
+    QString ReportText;
+    TEurekaModuleOptions* CurrentModuleOptions = nullptr;
+    TEndAction EndAction = TEndAction::Continue;
+};
+
+class TEurekaLog : public QObject {
+    Q_OBJECT
+public:
+    explicit TEurekaLog(QObject* owner);
+    ~TEurekaLog() override;
+
+    // The reporter that takes the errors: the newest one alive, or nullptr.
+    static TEurekaLog* Current();
+
+    // Reports `error`: builds the report, asks the owner at each step and acts on the answer.
+    void HandleException(const QString& error);
+
+    // The report text of `error`: two heading lines, then program, version, time, the error and
+    // the backtrace of the caller.
+    static QString BuildReport(const QString& error);
+
+    // From now on a fatal signal (SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT) writes its report
+    // to `logPath` before the process ends with that signal.
+    static void CatchFatalSignals(const QString& logPath);
+
+    // The mail that carries `record`; names `screenshotFile` when it is not empty.
+    static QUrl ReportMail(const TEurekaExceptionRecord& record, const QString& screenshotFile);
+
+    TEurekaModuleOptions Options;
+    std::function<void(TEurekaExceptionRecord&, TEurekaActionType, bool& Execute)>
+        OnExceptionActionNotify;
+
+    // The seams of the outside world, replaced by the tests.
+    std::function<bool(const QUrl&)> OpenMail;
+    std::function<void(TEndAction)> EndProgram;
+    std::function<QString(const QPixmap&)> SaveScreenshot;
+
+private:
+    bool Notify(TEurekaExceptionRecord& record, TEurekaActionType action, bool execute);
+    bool SendReport(const TEurekaExceptionRecord& record, const QPixmap& screenshot);
+};

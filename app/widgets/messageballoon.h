@@ -1,0 +1,48 @@
+#pragma once
+// The message balloon: a frameless popup with a title, the icon of its kind, a text and buttons,
+// pointing at a rectangle of the screen. One balloon shows at a time; a new message closes the
+// one that shows.
+
+#include <QDialog>
+#include <QPointer>
+#include <QRect>
+#include <functional>
+
+#include "app/widgets/msgdlg.h"
+
+class TBalloonWindow;
+
+class TMessageBalloon : public QObject {
+    Q_OBJECT
+public:
+    explicit TMessageBalloon(QWidget* owner);
+    ~TMessageBalloon() override;
+
+    // The title of the next message.
+    void SetTitle(const QString& title);
+    // The screen rectangle the next balloon points at.
+    void SetAnchor(const QRect& screenRect);
+
+    // Shows `text`. With buttons the balloon is modal and the call answers the pressed button's
+    // result (mrNone when it is closed otherwise); without buttons it shows and answers mrNone
+    // at once.
+    int MsgDlg(const QString& text, TMsgDlgType type, TMsgDlgButtons buttons);
+
+    bool IsShowing() const;
+    // The balloon that shows, or nullptr.
+    QDialog* Balloon() const;
+    // Closes the balloon that shows, if any.
+    void Close();
+
+    // Called when a balloon appears and whenever one closes (button, timer, user).
+    std::function<void()> OnBalloonShow;
+    std::function<void()> OnBalloonHide;
+
+private:
+    void BalloonClosed();
+
+    QWidget* owner_;
+    QString title_;
+    QRect anchor_;
+    QPointer<TBalloonWindow> balloon_;
+};

@@ -1,0 +1,93 @@
+// The captions of the main window come from the numbered strings of the language in effect.
+
+#include <QAction>
+#include <QDockWidget>
+#include <QFileDialog>
+#include <QSet>
+#include <QToolBar>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+#include "app/mainform.h"
+#include "app/widgets/ribbon.h"
+#include "app/widgets/screentip.h"
+#include "engine/resstrings.h"
+#include "tests/app/windowtest.h"
+#include "tests/support/tempfolder.h"
+
+namespace {
+
+class LocalizeTest : public ::testing::Test {
+protected:
+    IsolatedProgram program_;
+    TestLanguage language_;
+    TfrmMain window_;
+};
+
+// Texts the window keeps from its design, and the captions other work gives later.
+const QSet<QString> kDesignTexts = {
+    "bbLang1033", "bbCorrectors", "bbInfoWin", "bbKeyDel", "bbSaveTab", "bbCloseTab",
+    "bbColumnsMin", "bbColumnsFull", "bbColumnsDetails", "bbColumnsAll",
+};
+
+TEST_F(LocalizeTest, EveryCommandCaptionComesFromTheLanguage) {
+    for (const QAction* action : window_.findChildren<QAction*>()) {
+        const QString name = action->objectName();
+        if (!name.startsWith("bb") || kDesignTexts.contains(name)) continue;
+        EXPECT_TRUE(TestLanguage::IsTranslated(action->text())) << name.toStdString();
+        if (!action->statusTip().isEmpty()) {
+            EXPECT_TRUE(TestLanguage::IsTranslated(action->statusTip())) << name.toStdString();
+        }
+    }
+}
+
+TEST_F(LocalizeTest, EveryRibbonCaptionComesFromTheLanguage) {
+    for (const TRibbonTab* tab : window_.findChildren<TRibbonTab*>())
+        EXPECT_TRUE(TestLanguage::IsTranslated(tab->Caption())) << tab->objectName().toStdString();
+    for (const TRibbonGroup* group : window_.findChildren<TRibbonGroup*>())
+        EXPECT_TRUE(TestLanguage::IsTranslated(group->Caption()))
+            << group->objectName().toStdString();
+    for (const TRibbonEditItem* item : window_.findChildren<TRibbonEditItem*>())
+        EXPECT_TRUE(TestLanguage::IsTranslated(item->Caption())) << item->objectName().toStdString();
+}
+
+TEST_F(LocalizeTest, EveryScreenTipComesFromTheLanguage) {
+    const QList<TScreenTip*> tips = window_.findChildren<TScreenTip*>();
+    EXPECT_EQ(tips.size(), 36);
+    for (const TScreenTip* tip : tips) {
+        EXPECT_TRUE(TestLanguage::IsTranslated(tip->Header())) << tip->objectName().toStdString();
+        EXPECT_TRUE(TestLanguage::IsTranslated(tip->Text())) << tip->objectName().toStdString();
+    }
+}
+
+TEST_F(LocalizeTest, WindowPanelsAndPanesTakeTheirStrings) {
+    EXPECT_EQ(window_.windowTitle(), TestLanguage::Text(64586));
+    EXPECT_EQ(window_.dockCorrections->windowTitle(), TestLanguage::Text(64587));
+    EXPECT_EQ(window_.dockInfo->windowTitle(), TestLanguage::Text(64588));
+    EXPECT_EQ(window_.pmApp->ExtraPaneHeader(), TestLanguage::Text(64511));
+    EXPECT_EQ(window_.dlgExport->windowTitle(), TestLanguage::Text(64510));
+    EXPECT_EQ(window_.barQuick->windowTitle(), "Быстрый доступ");
+}
+
+TEST_F(LocalizeTest, TheRegionFieldAsksForADirectoryWhileNoneIsCurrent) {
+    auto* regions = window_.findChild<TRibbonEditItem*>("bbRegions");
+    EXPECT_EQ(static_cast<QToolButton*>(regions->Editor())->text(), TestLanguage::Text(64371));
+}
+
+TEST_F(LocalizeTest, TheExportFilterKeepsTextDbfXmlAllFilesInThisOrder) {
+    EXPECT_EQ(window_.dlgExport->nameFilters(),
+              QStringList({TestLanguage::Text(64506) + " (*.txt)",
+                           TestLanguage::Text(64507) + " (*.dbf)",
+                           TestLanguage::Text(64508) + " (*.xml)",
+                           TestLanguage::Text(64509) + " (*.*)"}));
+}
+
+TEST_F(LocalizeTest, RunsAgainOnASwitch) {
+    SetResStringHook(nullptr);
+    window_.Localize();
+    EXPECT_EQ(window_.windowTitle(), "Tarvelingdex. Universal Phone Directory");
+    EXPECT_EQ(window_.bbAbout->text(), "About…");
+    EXPECT_EQ(window_.findChild<TScreenTip*>("tipFind")->Header(), "Find");
+}
+
+}  // namespace

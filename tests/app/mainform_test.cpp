@@ -1,0 +1,116 @@
+// The main window's frame: its commands, the ribbon tabs and the posted messages.
+
+#include <QAction>
+#include <QSet>
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+#include "app/mainform.h"
+#include "app/widgets/ribbon.h"
+#include "tests/app/windowtest.h"
+#include "tests/support/tempfolder.h"
+
+namespace {
+
+class MainFormTest : public ::testing::Test {
+protected:
+    IsolatedProgram program_;
+    TfrmMain window_;
+};
+
+TEST_F(MainFormTest, IsTheGlobalMainWindow) { EXPECT_EQ(frmMain.data(), &window_); }
+
+TEST_F(MainFormTest, EveryCommandIsDefinedOnce) {
+    QSet<QString> names;
+    for (const QAction* action : window_.findChildren<QAction*>()) {
+        if (action->objectName().isEmpty()) continue;
+        EXPECT_FALSE(names.contains(action->objectName())) << action->objectName().toStdString();
+        names.insert(action->objectName());
+    }
+}
+
+TEST_F(MainFormTest, CommandsOfLaterWorkStayDisabled) {
+    const QSet<QString> working = {"bbExit", "bbSettings", "bbColor", "bbFonts", "bbColumns",
+                                   "bbLanguage"};
+    for (const QAction* action : window_.findChildren<QAction*>()) {
+        if (!action->objectName().startsWith("bb") || action->isSeparator()) continue;
+        EXPECT_EQ(action->isEnabled(), working.contains(action->objectName()))
+            << action->objectName().toStdString();
+    }
+}
+
+TEST_F(MainFormTest, ShortcutsAreHeldByTheirCommands) {
+    const std::pair<const char*, QKeySequence> shortcuts[] = {
+        {"bbExit", QKeySequence("Ctrl+F4")},
+        {"bbCopy", QKeySequence("Ctrl+C")},
+        {"bbSelectAll", QKeySequence("Ctrl+A")},
+        {"bbKeyDel", QKeySequence(Qt::Key_Delete)},
+    };
+    for (const auto& [name, keys] : shortcuts)
+        EXPECT_EQ(window_.findChild<QAction*>(name)->shortcut(), keys) << name;
+}
+
+struct TabCase {
+    const char* tab;
+    bool corrections, results, codes;
+};
+
+class RibbonTabTest : public MainFormTest, public ::testing::WithParamInterface<TabCase> {};
+
+TEST_P(RibbonTabTest, ShowsThePanelsOfTheTab) {
+    window_.show();
+    window_.pcResults->addTab(new QWidget, "3852");
+    window_.pcCodes->addTab(new QWidget, "+7");
+    // Start from another tab, so each case is a real change.
+    window_.barRibbon->SetActiveTab(window_.tabEdit);
+    window_.barRibbon->SetActiveTab(window_.tabCodes);
+    window_.barRibbon->SetActiveTab(window_.findChild<TRibbonTab*>(GetParam().tab));
+
+    EXPECT_EQ(window_.dockCorrections->isVisible(), GetParam().corrections);
+    EXPECT_EQ(window_.pcResults->isVisible(), GetParam().results);
+    EXPECT_EQ(window_.pcCodes->isVisible(), GetParam().codes);
+    EXPECT_EQ(window_.pcResults->count(), 1);
+    EXPECT_EQ(window_.pcCodes->count(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tabs, RibbonTabTest,
+                         ::testing::Values(TabCase{"tabSearch", false, true, false},
+                                           TabCase{"tabCodes", false, false, true},
+                                           TabCase{"tabEdit", true, true, false}),
+                         [](const auto& info) { return std::string(info.param.tab); });
+
+TEST_F(MainFormTest, OpensWithoutTheInformationAndCorrectionsPanels) {
+    window_.show();
+    EXPECT_FALSE(window_.dockInfo->isVisible());
+    EXPECT_FALSE(window_.dockCorrections->isVisible());
+    EXPECT_TRUE(window_.pcResults->isVisible());
+    EXPECT_FALSE(window_.pcCodes->isVisible());
+}
+
+TEST_F(MainFormTest, SelectsTheLastDirectoryOnceAfterTheFirstShow) {
+    QSignalSpy due(&window_, &TfrmMain::LastDirectorySelectionDue);
+    window_.show();
+    EXPECT_EQ(due.count(), 0);
+    ProcessEvents();
+    EXPECT_EQ(due.count(), 1);
+    window_.hide();
+    window_.show();
+    ProcessEvents();
+    EXPECT_EQ(due.count(), 1);
+}
+
+TEST_F(MainFormTest, FreesAPostedObjectAfterTheCurrentEvent) {
+    QPointer<QObject> object = new QObject;
+    window_.PostFreeObject(object);
+    EXPECT_FALSE(object.isNull());
+    ProcessEvents();
+    EXPECT_TRUE(object.isNull());
+}
+
+TEST_F(MainFormTest, ExitClosesTheWindow) {
+    window_.show();
+    window_.bbExit->trigger();
+    EXPECT_FALSE(window_.isVisible());
+}
+
+}  // namespace

@@ -1,0 +1,29 @@
+#pragma once
+// What the window tests share: the one application object of the test program, a test
+// language in which every numbered string differs from English, and the handling of modal
+// windows from inside their own event loop.
+
+#include <QString>
+#include <QWidget>
+#include <functional>
+
+class QAbstractButton;
+
+// While installed, string n reads "[n]" followed by its English text.
+class TestLanguage {
+public:
+    TestLanguage();
+    ~TestLanguage();
+    static QString Text(int id);
+    // Whether `text` is a string of the test language.
+    static bool IsTranslated(const QString& text);
+};
+
+// Runs `action` on the modal window that the code run next opens, once it shows.
+void WhenModal(std::function<void(QWidget* modal)> action);
+
+// The button of `window` whose modal result is `result`, or nullptr.
+QAbstractButton* ButtonWithResult(QWidget* window, int result);
+
+// Lets posted events run.
+void ProcessEvents();
