@@ -8,6 +8,7 @@
 #include "app/widgets/dialogfilter.h"
 #include "app/widgets/ribbon.h"
 #include "app/widgets/screentip.h"
+#include "engine/records.h"
 #include "engine/resstrings.h"
 
 namespace {
@@ -145,6 +146,10 @@ const Tip kTips[] = {
     {"tipColumnsDetails", 64420, 64421}, {"tipColumnsAll", 64422, 64423},
 };
 
+// The record-part captions, in the order of the parts.
+constexpr int kPartCaptionIds[kRecordPartCount] = {64602, 64603, 64604, 64605, 64606,
+                                                  64607, 64576, 64577, 64584, 64578};
+
 // The export dialog's filter: text, DBF, XML, all files, in this order in every language.
 QString ExportFilter() {
     return ResStr(64506) + QStringLiteral(" (*.txt)|*.txt|") + ResStr(64507) +
@@ -170,4 +175,6 @@ void TfrmMain::Localize() {
     auto* regions = findChild<TRibbonEditItem*>(QStringLiteral("bbRegions"));
     static_cast<QToolButton*>(regions->Editor())->setText(ResStr(64371));
     dlgExport->setNameFilters(DialogFilters(ExportFilter()));
+    for (int part = 0; part < kRecordPartCount; ++part)
+        PartCaptions[part] = ResStr(kPartCaptionIds[part]);
 }

@@ -3,10 +3,13 @@
 #include <QImageReader>
 #include <QMessageBox>
 #include <QSysInfo>
+#include <optional>
 
 #include "app/application.h"
 #include "app/mainform.h"
+#include "app/programmodules.h"
 #include "app/widgets/crashreporter.h"
+#include "engine/phonedatamodule.h"
 #include "engine/platform/programfolder.h"
 #include "engine/resstrings.h"
 
@@ -24,8 +27,8 @@ bool IsGraphicsAvailable() {
            QImageReader::supportedImageFormats().contains("png");
 }
 
-void ShowStartMessage(const QString& text) {
-    QMessageBox box(QMessageBox::NoIcon, QString(), text, QMessageBox::Ok);
+void ShowStartMessage(const QString& title, const QString& text) {
+    QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok);
     box.exec();
 }
 
@@ -36,15 +39,21 @@ TStartChecks SystemStartChecks() {
 }
 
 int RunProgram(const TStartChecks& checks) {
+    std::optional<TProgramModules> modules;
+    try {
+        modules.emplace();
+    } catch (const MainDataStartError& e) {
+        checks.ShowMessage(e.Title(), e.Message());
+        return kExitStartRefused;
+    }
     if (!checks.PlatformSupported()) {
-        checks.ShowMessage(ResStr(64396));
+        checks.ShowMessage(QString(), ResStr(64396));
         return kExitStartRefused;
     }
     if (!checks.GraphicsAvailable()) {
-        checks.ShowMessage(ResStr(64397));
+        checks.ShowMessage(QString(), ResStr(64397));
         return kExitStartRefused;
     }
-    QApplication::setApplicationDisplayName(QString());
     QApplication::setApplicationName(QLatin1String(kApplicationTitle));
     int status;
     {

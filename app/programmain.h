@@ -10,17 +10,17 @@ class QString;
 struct TStartChecks {
     std::function<bool()> PlatformSupported;
     std::function<bool()> GraphicsAvailable;
-    // Shows a start message: no owner window, no title of its own, an OK button.
-    std::function<void(const QString& text)> ShowMessage;
+    // Shows a start message: no owner window, an OK button; an empty title leaves the system's.
+    std::function<void(const QString& title, const QString& text)> ShowMessage;
 };
 
 // The checks of the running system.
 TStartChecks SystemStartChecks();
 
-// Runs the program in the application object that exists: checks the platform, then the
-// graphics; after a failure shows its message and answers a non-zero exit status without
-// creating a window. Otherwise sets the title, creates the main window, runs the event loop
-// until the window has closed and answers the loop's exit status.
+// Runs the program in the application object that exists: starts the modules, checks the
+// platform, then the graphics; after a failure shows its message and answers a non-zero exit
+// status without creating a window. Otherwise sets the title, creates the main window, runs the
+// event loop until the window has closed, finishes the modules and answers the loop's status.
 int RunProgram(const TStartChecks& checks);
 
 // The whole program: the application object, the fatal-signal catcher and RunProgram.

@@ -11,6 +11,7 @@
 #include "app/mainform.h"
 #include "app/widgets/ribbon.h"
 #include "app/widgets/screentip.h"
+#include "engine/records.h"
 #include "engine/resstrings.h"
 #include "tests/app/windowtest.h"
 #include "tests/support/tempfolder.h"
@@ -80,6 +81,16 @@ TEST_F(LocalizeTest, TheExportFilterKeepsTextDbfXmlAllFilesInThisOrder) {
                            TestLanguage::Text(64507) + " (*.dbf)",
                            TestLanguage::Text(64508) + " (*.xml)",
                            TestLanguage::Text(64509) + " (*.*)"}));
+}
+
+TEST_F(LocalizeTest, GivesTheRecordPartsTheirCaptions) {
+    for (const QString& caption : PartCaptions) EXPECT_TRUE(TestLanguage::IsTranslated(caption));
+    SetResStringHook(nullptr);
+    window_.Localize();
+    const std::array<QString, kRecordPartCount> english = {
+        "Phone",    "Last Name", "First Name", "Middle Name", "Street",
+        "Building", "Building",  "Apartment",  "Town",        "Apartment letter"};
+    EXPECT_EQ(PartCaptions, english);
 }
 
 TEST_F(LocalizeTest, RunsAgainOnASwitch) {

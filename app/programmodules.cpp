@@ -1,0 +1,41 @@
+#include "app/programmodules.h"
+
+#include <iterator>
+
+#include "engine/addressfactory.h"
+#include "engine/phonedatamodule.h"
+#include "engine/uilanguage.h"
+
+namespace {
+
+struct Module {
+    void (*start)();
+    void (*finish)();
+};
+
+// In the order of their start.
+constexpr Module kModules[] = {
+    {StartUILanguage, StopUILanguage},
+    {StartAddressFormatting, StopAddressFormatting},
+    {StartPhoneDataModule, StopPhoneDataModule},
+};
+
+}  // namespace
+
+TProgramModules::TProgramModules() {
+    try {
+        for (const Module& module : kModules) {
+            module.start();
+            ++started_;
+        }
+    } catch (...) {
+        Finish();
+        throw;
+    }
+}
+
+TProgramModules::~TProgramModules() { Finish(); }
+
+void TProgramModules::Finish() {
+    while (started_ > 0) kModules[--started_].finish();
+}
