@@ -95,15 +95,18 @@ void ReadInOrder(benchmark::State& state) {
 }
 
 void SqliteReadInOrder(benchmark::State& state) {
-    SqliteDatabase db(CorpusOf(state).SqliteFile());
-    const auto select = db.Prepare(std::string("SELECT ") + kSqliteEntryColumns + " FROM entries");
+    const auto db = OpenSqliteDirectory(CorpusOf(state).SqliteFile());
+    const auto select = db->Prepare(std::string("SELECT ") + kSqliteEntryColumns + " FROM entries");
     TPhoneRecord rec;
+    // One read transaction around the reads, as the file is opened once around ours.
     for (auto _ : state) {
+        db->Execute("BEGIN");
         while (select->Step()) {
             ReadSqliteEntry(*select, rec);
             benchmark::DoNotOptimize(rec);
         }
         select->Reset();
+        db->Execute("COMMIT");
     }
     CountRecords(state, CorpusOf(state).Count());
 }
@@ -126,12 +129,13 @@ void ReadAtRandom(benchmark::State& state) {
 
 void SqliteReadAtRandom(benchmark::State& state) {
     BenchCorpus& corpus = CorpusOf(state);
-    SqliteDatabase db(corpus.SqliteFile());
-    const auto select = db.Prepare(std::string("SELECT ") + kSqliteEntryColumns +
+    const auto db = OpenSqliteDirectory(corpus.SqliteFile());
+    const auto select = db->Prepare(std::string("SELECT ") + kSqliteEntryColumns +
                                    " FROM entries WHERE rowid = ?1");
     const std::vector<int> numbers = corpus.RandomRecordNumbers(kRandomReads);
     TPhoneRecord rec;
     for (auto _ : state) {
+        db->Execute("BEGIN");
         for (const int index : numbers) {
             select->BindNumber(1, index + 1);
             select->Step();
@@ -139,6 +143,7 @@ void SqliteReadAtRandom(benchmark::State& state) {
             benchmark::DoNotOptimize(rec);
             select->Reset();
         }
+        db->Execute("COMMIT");
     }
     CountRecords(state, kRandomReads);
 }

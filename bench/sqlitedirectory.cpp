@@ -13,6 +13,7 @@ constexpr const char* kCreateIndexes =
     "CREATE INDEX entries_phone ON entries (phone);"
     "CREATE INDEX entries_name ON entries (last_name, first_name, middle_name);"
     "CREATE INDEX entries_address ON entries (town, street, building);";
+constexpr const char* kMapWholeDatabase = "PRAGMA mmap_size = 4294967296";
 constexpr const char* kInsert = "INSERT INTO entries VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10)";
 
 // The parts of the columns, in column order.
@@ -53,6 +54,12 @@ void ImportIntoSqlite(const std::vector<DirectoryRow>& rows, const QString& path
     }
     db.Execute(kCreateIndexes);
     db.Execute("COMMIT");
+}
+
+std::unique_ptr<SqliteDatabase> OpenSqliteDirectory(const QString& path) {
+    auto db = std::make_unique<SqliteDatabase>(path);
+    db->Execute(kMapWholeDatabase);
+    return db;
 }
 
 void ReadSqliteEntry(const SqliteStatement& statement, TPhoneRecord& rec) {

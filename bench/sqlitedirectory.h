@@ -4,6 +4,7 @@
 // middle name; town, street and building. Absent values are NULL.
 
 #include <QString>
+#include <memory>
 #include <vector>
 
 #include "bench/directorygenerator.h"
@@ -18,6 +19,10 @@ inline constexpr const char* kSqliteEntryColumns =
 // Creates the database file at `path` (removing an existing one) and imports the rows: one
 // transaction, one prepared insert, the indexes built after the rows.
 void ImportIntoSqlite(const std::vector<DirectoryRow>& rows, const QString& path);
+
+// Opens the database for the lookups of a read-only directory: memory-mapped, as such a
+// database is best read.
+std::unique_ptr<SqliteDatabase> OpenSqliteDirectory(const QString& path);
 
 // The current row of a statement that selects kSqliteEntryColumns, as a record in the form the
 // directory file reader gives: integers for the phone, building and apartment, texts otherwise.
