@@ -177,10 +177,24 @@ void TSaveRun::SortItems(std::uint16_t langId) {
         std::uniform_int_distribution<std::size_t> slot(0, Count() - 1);
         for (std::uint32_t n = 0; n < Count() / 2; ++n) std::swap(walk_[slot(random)], walk_[slot(random)]);
     }
+    // The phone beside each item number decides nearly every comparison without touching the
+    // items; an item compared with itself (the pivot) is equal without comparing its texts.
+    struct TPhoneKey {
+        std::uint32_t phone;
+        std::size_t item;
+    };
+    std::vector<TPhoneKey> keys;
+    keys.reserve(walk_.size());
+    for (std::size_t item : walk_) keys.push_back({items_[item]->Phone, item});
     long long calls = 0;
     ProgressQuickSort(
-        walk_, [this](std::size_t a, std::size_t b) { return TPhoneItem::Compare(*items_[a], *items_[b]); },
+        keys,
+        [this](const TPhoneKey& a, const TPhoneKey& b) {
+            if (a.phone != b.phone) return a.phone < b.phone ? -1 : 1;
+            return a.item == b.item ? 0 : TPhoneItem::Compare(*items_[a.item], *items_[b.item]);
+        },
         [&] { report_(step, MulDiv(++calls, 200, Count())); });
+    for (std::size_t k = 0; k < keys.size(); ++k) walk_[k] = keys[k].item;
     report_(step, 100);
 }
 
