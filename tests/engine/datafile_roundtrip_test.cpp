@@ -75,29 +75,6 @@ std::vector<TPhoneItem> ExpectedRecords(const RoundTripCase& c, std::vector<TPho
     return expected;
 }
 
-// Positions of an index name every record once, in ascending stored values of the index's key order.
-void ExpectIndexOrder(TDataFileV2& file, TStoredOrder order) {
-    if (!file.HasStoredOrder(order)) return;
-    std::vector<bool> seen(file.RecordCount());
-    TRawRecord previous{};
-    for (int position = 0; position < file.RecordCount(); ++position) {
-        const int record = file.RecordAt(position, order);
-        ASSERT_FALSE(seen[record]) << "record " << record << " twice in order " << int(order);
-        seen[record] = true;
-        TRawRecord raw;
-        file.ReadRawRecord(record, raw);
-        if (position > 0) {
-            auto key = [&](const TRawRecord& r) {
-                std::array<std::uint32_t, kRecordPartCount> k;
-                for (int level = 0; level < kRecordPartCount; ++level) k[level] = r[file.KeyPart(order, level)];
-                return k;
-            };
-            ASSERT_LE(key(previous), key(raw)) << "position " << position << " of order " << int(order);
-        }
-        previous = raw;
-    }
-}
-
 class DataFileRoundTrip : public testing::TestWithParam<RoundTripCase> {};
 
 TEST_P(DataFileRoundTrip, RecordsComeBackUnchangedInTheWritersOrder) {

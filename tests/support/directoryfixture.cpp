@@ -1,6 +1,7 @@
 #include "tests/support/directoryfixture.h"
 
 #include <QFile>
+#include <gtest/gtest.h>
 #include <stdexcept>
 
 TPhoneItem Item(std::uint32_t phone, const QString& last, const QString& first, const QString& middle,
@@ -56,4 +57,26 @@ QByteArray ReadWholeFile(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) throw std::runtime_error("cannot read " + path.toStdString());
     return file.readAll();
+}
+
+void ExpectIndexOrder(TDataFileV2& file, TStoredOrder order) {
+    if (!file.HasStoredOrder(order)) return;
+    std::vector<bool> seen(file.RecordCount());
+    TRawRecord previous{};
+    for (int position = 0; position < file.RecordCount(); ++position) {
+        const int record = file.RecordAt(position, order);
+        ASSERT_FALSE(seen[record]) << "record " << record << " twice in order " << int(order);
+        seen[record] = true;
+        TRawRecord raw;
+        file.ReadRawRecord(record, raw);
+        if (position > 0) {
+            auto key = [&](const TRawRecord& r) {
+                std::array<std::uint32_t, kRecordPartCount> k;
+                for (int level = 0; level < kRecordPartCount; ++level) k[level] = r[file.KeyPart(order, level)];
+                return k;
+            };
+            ASSERT_LE(key(previous), key(raw)) << "position " << position << " of order " << int(order);
+        }
+        previous = raw;
+    }
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/datafile.h"
+#include "engine/datafilev2.h"
 #include "engine/phonecreator.h"
 
 struct CreatorOptions {
@@ -34,6 +35,10 @@ void WriteTinyDirectory(const QString& path);
 
 // Every record of the file, in file order, as items.
 std::vector<TPhoneItem> ReadItems(TDataFile& file);
+
+// Fails the current test unless the index of `order` (when the file has it) names every record
+// once, in ascending stored values of the order's key. The file must be open.
+void ExpectIndexOrder(TDataFileV2& file, TStoredOrder order);
 
 bool SameItem(const TPhoneItem& a, const TPhoneItem& b);
 QString ItemText(const TPhoneItem& item);
