@@ -90,6 +90,9 @@ private:
         return 0;
     }
     void CheckLayout() const;
+    // The leading stored values of a record in `order`, as many bits of them as 64 hold, first
+    // part highest: prefixes that differ order the records as their values do.
+    std::uint64_t KeyPrefix(const TRawRecord& values, const TKeyOrder& order) const;
 
     std::vector<std::unique_ptr<TPhoneItem>>& items_;
     std::vector<std::size_t> walk_;  // item numbers in slot order
@@ -220,6 +223,22 @@ void TSaveRun::FillRecords() {
     body_ = std::move(records);
 }
 
+std::uint64_t TSaveRun::KeyPrefix(const TRawRecord& values, const TKeyOrder& order) const {
+    std::uint64_t prefix = 0;
+    int bitsLeft = 64;
+    for (TRecordPart part : order) {
+        const int width = layout_.widths[part];
+        // The phone as stored (0 for none, else its distance from the base plus one) keeps the
+        // order of the numbers within the part's width.
+        const std::uint32_t value =
+            part == rpPhone && values[part] ? values[part] - phoneBase_ + 1 : values[part];
+        if (width >= bitsLeft) return (prefix << bitsLeft) | (value >> (width - bitsLeft));
+        prefix = (prefix << width) | value;
+        bitsLeft -= width;
+    }
+    return prefix << bitsLeft;
+}
+
 void TSaveRun::PatchSectionOffset(int section) {
     const std::int64_t offset = kHeaderSize + std::int64_t(body_.size());
     if (offset > 0xFFFFFFFFLL)
@@ -242,21 +261,29 @@ void TSaveRun::AppendIndex(int section, int stepText, const TKeyOrder& order) {
     const QString step = ResStr(stepText);
     report_(step, 0);
     PatchSectionOffset(section);
-    std::vector<std::uint32_t> numbers(Count());
-    std::iota(numbers.begin(), numbers.end(), 0u);
+    // Each record's leading values in this order, packed into 64 bits beside its number, decide
+    // most comparisons from one sequential array; equal prefixes compare the whole records.
+    struct TIndexKey {
+        std::uint64_t prefix;
+        std::uint32_t record;
+    };
+    std::vector<TIndexKey> keys(Count());
+    for (std::uint32_t r = 0; r < Count(); ++r) keys[r] = {KeyPrefix(records_[r], order), r};
     long long calls = 0;
     ProgressQuickSort(
-        numbers,
-        [&](std::uint32_t a, std::uint32_t b) {
+        keys,
+        [&](const TIndexKey& a, const TIndexKey& b) {
+            if (a.prefix != b.prefix) return a.prefix < b.prefix ? -1 : 1;
             for (TRecordPart part : order)
-                if (records_[a][part] != records_[b][part]) return records_[a][part] < records_[b][part] ? -1 : 1;
+                if (records_[a.record][part] != records_[b.record][part])
+                    return records_[a.record][part] < records_[b.record][part] ? -1 : 1;
             return 0;
         },
         [&] { report_(step, MulDiv(++calls, 200, Count())); });
     report_(step, 100);
     const int entrySize = BytesForValue(Count());
-    body_.reserve(body_.size() + qsizetype(numbers.size()) * entrySize);
-    for (std::uint32_t number : numbers) AppendUN(body_, number, entrySize);
+    body_.reserve(body_.size() + qsizetype(keys.size()) * entrySize);
+    for (const TIndexKey& key : keys) AppendUN(body_, key.record, entrySize);
 }
 
 bool HasWidthAmong(const QByteArray& header, std::span<const TRecordPart> parts) {
