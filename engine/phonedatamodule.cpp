@@ -5,6 +5,7 @@
 #include "engine/fullname.h"
 #include "engine/platform/programfolder.h"
 #include "engine/qvdata.h"
+#include "engine/resformat.h"
 #include "engine/resstrings.h"
 
 namespace {
@@ -13,7 +14,7 @@ constexpr int kFileNotFoundString = 64385;  // "File %starvelingdex.dat not foun
 constexpr int kErrorTitleString = 64610;    // "Error"
 
 QString StartFailureMessage() {
-    return ResStr(kFileNotFoundString).replace(QLatin1String("%s"), DataPath) +
+    return ResFormat(kFileNotFoundString, {DataPath}) +
            u'\n' + QLatin1String("Program terminated.");
 }
 

@@ -1,6 +1,7 @@
 // The texts made from a record or a query: the full name and the caption-and-value lines.
 
 #include "engine/records.h"
+#include "engine/resformat.h"
 #include "engine/resstrings.h"
 
 namespace {
@@ -26,17 +27,6 @@ QString PrintedValue(const TPhoneRecord& rec, TRecordPart part) {
 
 QString WithInitialStop(const QString& name) {
     return name.size() == 1 ? name + u'.' : name;
-}
-
-// Fills the first two "%d" of a numbered string; a translation that lacks one keeps the rest.
-QString FormatTwoNumbers(QString pattern, int first, int second) {
-    for (const int number : {first, second}) {
-        const qsizetype at = pattern.indexOf(QStringLiteral("%d"));
-        if (at < 0)
-            break;
-        pattern.replace(at, 2, QString::number(number));
-    }
-    return pattern;
 }
 
 }  // namespace
@@ -69,6 +59,6 @@ QString RecordToText(const TPhoneRecord& rec) {
 QString QueryToText(const TQuery& query) {
     QString text;
     if (query.RangeFrom > 0)
-        text = FormatTwoNumbers(ResStr(64384), query.RangeFrom, query.RangeTo) + kLineEnd;
+        text = ResFormat(64384, {query.RangeFrom, query.RangeTo}) + kLineEnd;
     return text + RecordToText(query.Conditions);
 }
