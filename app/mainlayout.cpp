@@ -166,6 +166,8 @@ const CommandImage kImages[] = {
     {"bbDeleteRecord", QStyle::SP_TrashIcon},
     {"bbAbout", QStyle::SP_MessageBoxInformation},
     {"bbExit", QStyle::SP_DialogCloseButton},
+    {"bbSettings", QStyle::SP_FileDialogDetailedView},
+    {"bbCommonPlugins", QStyle::SP_DirIcon},
     {"bbInfoWin", QStyle::SP_MessageBoxInformation},
     {"bbColumnsMin", QStyle::SP_ToolBarHorizontalExtensionButton},
     {"bbColumnsFull", QStyle::SP_ArrowRight},

@@ -26,6 +26,10 @@ QToolButton* CommandButton(QAction* action, Qt::ToolButtonStyle style, int iconS
     button->setIconSize(QSize(iconSize, iconSize));
     button->setAutoRaise(true);
     if (action->menu()) button->setPopupMode(QToolButton::MenuButtonPopup);
+    // A hidden command hides its buttons.
+    button->setVisible(action->isVisible());
+    QObject::connect(action, &QAction::changed, button,
+                     [button, action] { button->setVisible(action->isVisible()); });
     return button;
 }
 
@@ -37,7 +41,7 @@ TRibbonEditItem::TRibbonEditItem(const QString& objectName, QWidget* editor, QWi
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     caption_->setBuddy(editor);
-    caption_->setMinimumWidth(70);
+    caption_->setMinimumWidth(90);
     editor->setParent(this);
     editor->setMinimumWidth(140);
     layout->addWidget(caption_);

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QSet>
 #include <QSignalSpy>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 #include "app/mainform.h"
@@ -105,6 +106,19 @@ TEST_F(MainFormTest, FreesAPostedObjectAfterTheCurrentEvent) {
     EXPECT_FALSE(object.isNull());
     ProcessEvents();
     EXPECT_TRUE(object.isNull());
+}
+
+TEST_F(MainFormTest, AHiddenCommandHidesItsButtons) {
+    auto buttonOf = [this](QAction* action) {
+        for (QToolButton* button : window_.pmApp->findChildren<QToolButton*>())
+            if (button->defaultAction() == action) return button;
+        return static_cast<QToolButton*>(nullptr);
+    };
+    QAction* plugins = window_.findChild<QAction*>("bbCommonPlugins");
+    ASSERT_NE(buttonOf(plugins), nullptr);
+    EXPECT_TRUE(buttonOf(plugins)->isHidden());
+    plugins->setVisible(true);
+    EXPECT_FALSE(buttonOf(plugins)->isHidden());
 }
 
 TEST_F(MainFormTest, ExitClosesTheWindow) {
