@@ -24,6 +24,9 @@ public:
     static IPtr<TDataFile> CreateDataFile(const QString& fileName);
     // Whether DataPath + `name` exists.
     static bool FileExists(const QString& name);
+    // The first file of the regions of RegionCache, in order, and of each region's files, in
+    // order, whose name without folder equals `name` ignoring case; none when no file matches.
+    static IPtr<IDataFile> FindLoaded(const QString& name);
 
     // IDataFile.
     IPtr<IRegion> GetOwnerRegion() override;
