@@ -5,6 +5,7 @@
 #include "engine/fullname.h"
 #include "engine/platform/programfolder.h"
 #include "engine/qvdata.h"
+#include "engine/regioncache.h"
 #include "engine/resformat.h"
 #include "engine/resstrings.h"
 
@@ -36,6 +37,7 @@ void StartPhoneDataModule() {
 }
 
 void StopPhoneDataModule() {
+    RegionCache.clear();
     MainData.reset();
     BusinessForms.clear();
     PatronymicEndings.clear();

@@ -24,5 +24,5 @@ private:
 // opened, read or decoded; MainData is then empty.
 void StartPhoneDataModule();
 
-// Frees MainData, empties the word lists and clears DataPath.
+// Empties RegionCache, frees MainData, empties the word lists and clears DataPath.
 void StopPhoneDataModule();
