@@ -2,7 +2,6 @@
 
 #include <QFileInfo>
 #include <chrono>
-#include <cmath>
 #include <numeric>
 #include <functional>
 #include <random>
@@ -14,6 +13,7 @@
 #include "engine/dictionarywriter.h"
 #include "engine/errors.h"
 #include "engine/filewriter.h"
+#include "engine/muldiv.h"
 #include "engine/progresssort.h"
 #include "engine/resstrings.h"
 
@@ -31,11 +31,6 @@ constexpr int kSavingStrings = 64391;
 constexpr int kWritingFile = 64392;
 
 constexpr int kMaxDirectDigits = 9;  // 10^Digits slots must fit a signed 32-bit number
-
-// The product divided by the divisor, rounded to the nearest integer.
-int MulDiv(long long value, long long numerator, long long divisor) {
-    return static_cast<int>(std::llround(static_cast<double>(value) * numerator / divisor));
-}
 
 // Number of binary digits of `value` (0 for 0).
 std::uint8_t BinaryDigits(std::uint32_t value) {
