@@ -6,7 +6,7 @@
 #include "engine/corrector.h"
 #include "engine/iregion.h"
 #include "engine/phonemask.h"
-#include "engine/resstrings.h"
+#include "engine/resformat.h"
 #include "engine/searchresults.h"
 
 namespace {
@@ -25,7 +25,7 @@ QString PartLines(ValueOf valueOf) {
 }
 
 QString ConditionText(std::int32_t recordIndex, const TQuery& query) {
-    if (recordIndex >= 0) return ResStr(kRecordNumberString).replace(QLatin1String("%d"), QString::number(recordIndex));
+    if (recordIndex >= 0) return ResFormat(kRecordNumberString, {recordIndex});
     return PartLines([&query](TRecordPart part) -> std::optional<QString> {
         const QVariant& value = query.Conditions.Values[part];
         if (!value.isValid() || value.toString().isEmpty()) return std::nullopt;
