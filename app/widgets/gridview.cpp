@@ -1,0 +1,382 @@
+#include "app/widgets/gridview.h"
+
+#include <QHeaderView>
+#include <QMenu>
+#include <QSet>
+#include <QTableView>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "app/widgets/griddatasource.h"
+#include "app/widgets/gridfilterbox.h"
+#include "app/widgets/gridfilterproxy.h"
+#include "app/widgets/gridgroupbox.h"
+#include "app/widgets/gridgroupproxy.h"
+#include "app/widgets/gridheader.h"
+
+TGridView::TGridView(QWidget* parent)
+    : QWidget(parent),
+      filter_(new TGridFilterProxy(this)),
+      sort_(new TGridSortProxy(this)),
+      group_(new TGridGroupProxy(this)),
+      groupBox_(new TGridGroupBox(this)),
+      filterBox_(new TGridFilterBox(this)),
+      table_(new QTableView(this)),
+      header_(new TGridHeader(table_)),
+      filterMenu_(new QMenu(this)) {
+    // The models, from the records up to the table:
+    //   data source -> filter_ (the value chosen per column)
+    //               -> sort_   (the group column first, then the sort column; by Compare)
+    //               -> group_  (a group row before each run of equal group values) -> table_
+    // Above kMaxRowsForDataOperations records the table reads the data source itself.
+    sort_->setSourceModel(filter_);
+    group_->setSourceModel(sort_);
+
+    table_->setHorizontalHeader(header_);
+    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->setWordWrap(false);
+    table_->setTextElideMode(Qt::ElideRight);
+    table_->setCornerButtonEnabled(false);
+    table_->verticalHeader()->hide();
+    table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(groupBox_);
+    layout->addWidget(filterBox_);
+    layout->addWidget(table_, 1);
+
+    connect(header_, &QHeaderView::sectionClicked, this, &TGridView::HeaderClicked);
+    connect(header_, &TGridHeader::FilterButtonClicked, this, &TGridView::ShowFilterMenu);
+    connect(groupBox_, &TGridGroupBox::ColumnDropped, this, &TGridView::GroupBy);
+    connect(groupBox_, &TGridGroupBox::UngroupClicked, this, &TGridView::Ungroup);
+    connect(filterBox_, &TGridFilterBox::ClearClicked, this, &TGridView::ClearFilter);
+    connect(group_, &QAbstractItemModel::modelReset, this, &TGridView::UpdateGroupSpans);
+    connect(table_, &QAbstractItemView::clicked, this, &TGridView::TableClicked);
+    UpdateBoxes();
+}
+
+TGridView::~TGridView() = default;
+
+void TGridView::SetDataSource(TGridDataSource* source) {
+    if (source_ != nullptr)
+        disconnect(source_, nullptr, this, nullptr);
+    source_ = source;
+    if (source_ != nullptr)
+        connect(source_, &QAbstractItemModel::modelReset, this, &TGridView::SourceReset);
+    SourceReset();
+}
+
+void TGridView::SetColumnOptions(int column, TGridColumnOptions options) {
+    if (column < 0)
+        return;
+    if (column >= static_cast<int>(options_.size()))
+        options_.resize(column + 1);
+    options_[column] = options;
+    UpdateBoxes();
+}
+
+TGridColumnOptions TGridView::ColumnOptions(int column) const {
+    if (column < 0 || column >= static_cast<int>(options_.size()))
+        return {};
+    return options_[column];
+}
+
+void TGridView::ReportFocus(int record) {
+    // Regrouping and sorting focus the same record again; that is no change.
+    if (record == reportedFocus_)
+        return;
+    reportedFocus_ = record;
+    emit FocusedRecordChanged(record);
+}
+
+void TGridView::SourceReset() {
+    reportedFocus_ = kNoFocusReported;
+    operationsAllowed_ = source_ != nullptr && source_->rowCount() <= kMaxRowsForDataOperations;
+    if (!operationsAllowed_) {
+        sortKey_.reset();
+        filter_->ClearFilters();
+        group_->SetGroupColumn(-1);
+    }
+    ConnectTable(operationsAllowed_);
+    UpdateBoxes();
+}
+
+void TGridView::ConnectTable(bool throughProxies) {
+    throughProxies_ = throughProxies;
+    if (filter_->sourceModel() != (throughProxies ? source_ : nullptr))
+        filter_->setSourceModel(throughProxies ? source_ : nullptr);
+    if (throughProxies)
+        ApplySortKeys();
+    QAbstractItemModel* shown = throughProxies ? static_cast<QAbstractItemModel*>(group_) : source_;
+    if (table_->model() == shown)
+        return;
+    QItemSelectionModel* previous = table_->selectionModel();
+    table_->setModel(shown);
+    delete previous;
+    if (shown == nullptr)
+        return;
+    QItemSelectionModel* selection = table_->selectionModel();
+    connect(selection, &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current) { ReportFocus(RecordRow(current)); });
+    connect(selection, &QItemSelectionModel::selectionChanged, this, &TGridView::SelectionChanged);
+    UpdateGroupSpans();
+}
+
+void TGridView::ApplySortKeys() {
+    std::vector<TGridSortKey> keys;
+    const int groupColumn = group_->GroupColumn();
+    if (groupColumn >= 0)
+        keys.push_back({groupColumn, Qt::AscendingOrder});
+    if (sortKey_ && sortKey_->column != groupColumn)
+        keys.push_back(*sortKey_);
+    sort_->SetKeys(std::move(keys));
+    ShowSortIndicator();
+}
+
+void TGridView::ShowSortIndicator() {
+    header_->setSortIndicatorShown(sortKey_.has_value());
+    if (sortKey_)
+        header_->setSortIndicator(sortKey_->column, sortKey_->order);
+}
+
+template <typename Change>
+void TGridView::KeepingSelection(Change change) {
+    const int focused = FocusedRecord();
+    const std::vector<int> selected = SelectedRecords();
+    change();
+    QAbstractItemModel* model = table_->model();
+    if (model == nullptr)
+        return;
+    QItemSelection selection;
+    for (int record : selected) {
+        const int row = RowOf(record);
+        if (row >= 0)
+            selection.select(model->index(row, 0), model->index(row, model->columnCount() - 1));
+    }
+    table_->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+    const int focusedRow = RowOf(focused);
+    if (focusedRow >= 0)
+        table_->selectionModel()->setCurrentIndex(model->index(focusedRow, 0),
+                                                  QItemSelectionModel::NoUpdate);
+}
+
+void TGridView::SortBy(int column, Qt::SortOrder order) {
+    if (!operationsAllowed_ || !ColumnOptions(column).Sorting)
+        return;
+    KeepingSelection([&] {
+        sortKey_ = TGridSortKey{column, order};
+        ApplySortKeys();
+    });
+}
+
+void TGridView::ClearSorting() {
+    if (!sortKey_)
+        return;
+    KeepingSelection([&] {
+        sortKey_.reset();
+        ApplySortKeys();
+    });
+}
+
+void TGridView::GroupBy(int column) {
+    if (!operationsAllowed_ || source_ == nullptr || column < 0 ||
+        column >= source_->columnCount() || !ColumnOptions(column).Grouping)
+        return;
+    KeepingSelection([&] {
+        group_->SetGroupColumn(column);
+        ApplySortKeys();
+    });
+    UpdateBoxes();
+}
+
+void TGridView::Ungroup() {
+    if (group_->GroupColumn() < 0)
+        return;
+    KeepingSelection([&] {
+        group_->SetGroupColumn(-1);
+        ApplySortKeys();
+    });
+    UpdateBoxes();
+}
+
+int TGridView::GroupColumn() const { return group_->GroupColumn(); }
+
+void TGridView::SetFilter(int column, const QString& value) {
+    if (!operationsAllowed_ || !ColumnOptions(column).Filtering)
+        return;
+    // A changed filter hands the sort stage unsorted rows, so the keys are applied again.
+    KeepingSelection([&] {
+        filter_->SetFilter(column, value);
+        ApplySortKeys();
+    });
+    UpdateBoxes();
+}
+
+void TGridView::RemoveFilter(int column) {
+    KeepingSelection([&] {
+        filter_->RemoveFilter(column);
+        ApplySortKeys();
+    });
+    UpdateBoxes();
+}
+
+void TGridView::ClearFilter() {
+    KeepingSelection([&] {
+        filter_->ClearFilters();
+        ApplySortKeys();
+    });
+    UpdateBoxes();
+}
+
+QStringList TGridView::FilterValues(int column) const {
+    if (source_ == nullptr)
+        return {};
+    // Each distinct value with the first record that shows it, ordered through that record.
+    std::vector<std::pair<QString, int>> values;
+    QSet<QString> seen;
+    for (int record = 0; record < source_->rowCount(); ++record) {
+        QString value = source_->Value(record, column);
+        if (!seen.contains(value)) {
+            seen.insert(value);
+            values.emplace_back(std::move(value), record);
+        }
+    }
+    std::stable_sort(values.begin(), values.end(), [&](const auto& a, const auto& b) {
+        return source_->Compare(a.second, b.second, column) < 0;
+    });
+    QStringList texts;
+    for (const auto& value : values)
+        texts.append(value.first);
+    return texts;
+}
+
+QString TGridView::FilterText() const {
+    QStringList conditions;
+    for (const auto& [column, value] : filter_->Filters()) {
+        const QString caption = source_->headerData(column, Qt::Horizontal).toString();
+        conditions.append(QStringLiteral("[%1] = '%2'").arg(caption, value));
+    }
+    return conditions.join(tr(" and "));
+}
+
+int TGridView::RecordAt(int row) const {
+    const QAbstractItemModel* model = table_->model();
+    return model == nullptr ? -1 : RecordRow(model->index(row, 0));
+}
+
+int TGridView::RowOf(int record) const {
+    if (source_ == nullptr || record < 0 || record >= source_->rowCount())
+        return -1;
+    const QModelIndex index = source_->index(record, 0);
+    if (!throughProxies_)
+        return index.row();
+    return group_->mapFromSource(sort_->mapFromSource(filter_->mapFromSource(index))).row();
+}
+
+int TGridView::FocusedRecord() const {
+    const QItemSelectionModel* selection = table_->selectionModel();
+    return selection == nullptr ? -1 : RecordRow(selection->currentIndex());
+}
+
+std::vector<int> TGridView::SelectedRecords() const {
+    std::vector<int> records;
+    const QItemSelectionModel* selection = table_->selectionModel();
+    if (selection == nullptr)
+        return records;
+    for (const QItemSelectionRange& range : selection->selection()) {
+        for (int row = range.top(); row <= range.bottom(); ++row) {
+            const int record = RecordAt(row);
+            if (record >= 0 && std::find(records.begin(), records.end(), record) == records.end())
+                records.push_back(record);
+        }
+    }
+    return records;
+}
+
+void TGridView::FocusRecord(int record) {
+    const int row = RowOf(record);
+    if (row < 0)
+        return;
+    table_->selectionModel()->setCurrentIndex(
+        table_->model()->index(row, 0),
+        QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+void TGridView::SetGroupExpanded(int row, bool expanded) {
+    if (!throughProxies_ || !group_->IsGroupRow(row))
+        return;
+    KeepingSelection([&] { group_->SetExpanded(row, expanded); });
+}
+
+void TGridView::TableClicked(const QModelIndex& index) {
+    if (throughProxies_ && group_->IsGroupRow(index.row()))
+        SetGroupExpanded(index.row(), !group_->IsExpanded(index.row()));
+}
+
+void TGridView::HeaderClicked(int column) {
+    if (!operationsAllowed_ || !ColumnOptions(column).Sorting) {
+        // The header flips its indicator on every click; it shows the grid's sort again.
+        ShowSortIndicator();
+        return;
+    }
+    const bool ascendingNow = sortKey_ && sortKey_->column == column &&
+                              sortKey_->order == Qt::AscendingOrder;
+    SortBy(column, ascendingNow ? Qt::DescendingOrder : Qt::AscendingOrder);
+}
+
+void TGridView::ShowFilterMenu(int column) {
+    if (!operationsAllowed_ || !ColumnOptions(column).Filtering)
+        return;
+    filterMenu_->clear();
+    connect(filterMenu_->addAction(tr("(All)")), &QAction::triggered, this,
+            [this, column] { RemoveFilter(column); });
+    for (const QString& value : FilterValues(column)) {
+        QAction* action = filterMenu_->addAction(value.isEmpty() ? tr("(Blanks)") : value);
+        connect(action, &QAction::triggered, this,
+                [this, column, value] { SetFilter(column, value); });
+    }
+    const QRect button = header_->FilterButtonRect(column);
+    filterMenu_->popup(header_->viewport()->mapToGlobal(button.bottomLeft()));
+}
+
+void TGridView::UpdateBoxes() {
+    QSet<int> filterable, groupable, filtered;
+    if (operationsAllowed_ && source_ != nullptr) {
+        for (int column = 0; column < source_->columnCount(); ++column) {
+            if (ColumnOptions(column).Filtering)
+                filterable.insert(column);
+            if (ColumnOptions(column).Grouping)
+                groupable.insert(column);
+        }
+    }
+    for (const auto& [column, value] : filter_->Filters())
+        filtered.insert(column);
+    header_->SetFilterColumns(filterable);
+    header_->SetFilteredColumns(filtered);
+    header_->SetDraggableColumns(groupable);
+    const int groupColumn = group_->GroupColumn();
+    groupBox_->ShowGroupColumn(
+        groupColumn < 0 || source_ == nullptr
+            ? QString()
+            : source_->headerData(groupColumn, Qt::Horizontal).toString());
+    groupBox_->setVisible(operationsAllowed_);
+    filterBox_->ShowFilter(source_ == nullptr ? QString() : FilterText());
+}
+
+void TGridView::UpdateGroupSpans() {
+    table_->clearSpans();
+    if (!throughProxies_ || group_->GroupColumn() < 0)
+        return;
+    // A span starts at its logical column and covers the columns shown after it.
+    const int first = header_->logicalIndex(0);
+    const int columns = group_->columnCount();
+    for (int row = 0; row < group_->rowCount(); ++row) {
+        if (group_->IsGroupRow(row))
+            table_->setSpan(row, first, 1, columns);
+    }
+}
