@@ -1,7 +1,6 @@
 // The main window's messages: the balloon, its timer, progress and exceptions in handlers.
 
 #include <QAbstractButton>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
 #include <QTimer>
@@ -125,11 +124,17 @@ TEST_F(MessagesTest, ShowProgressLeavesTheProgressPanelAsItIs) {
     EXPECT_FALSE(window_.barProgress->isVisible());
 }
 
-// A widget whose key handler throws what the test gives it.
-class ThrowingWidget : public QWidget {
+// An object whose event handler throws what the test gives it. (A handler of key or mouse events
+// would do as well, but Qt, built without exceptions, then leaks the guard it holds on the
+// receiver, which the leak checker of the sanitizer build reports.)
+class ThrowingObject : public QObject {
 public:
     std::function<void()> thrower;
-    void keyPressEvent(QKeyEvent*) override { thrower(); }
+    bool event(QEvent* e) override {
+        if (e->type() != QEvent::User) return QObject::event(e);
+        thrower();
+        return true;
+    }
 };
 
 struct ExceptionCase {
@@ -142,10 +147,10 @@ class HandlerExceptionTest : public MessagesTest,
                              public ::testing::WithParamInterface<ExceptionCase> {};
 
 TEST_P(HandlerExceptionTest, EndsInTheErrorBalloonAndTheProgramGoesOn) {
-    ThrowingWidget widget;
-    widget.thrower = GetParam().thrower;
-    QKeyEvent key(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier);
-    QCoreApplication::sendEvent(&widget, &key);
+    ThrowingObject object;
+    object.thrower = GetParam().thrower;
+    QCoreApplication::postEvent(&object, new QEvent(QEvent::User));
+    ProcessEvents();
 
     ASSERT_TRUE(window_.Assistant->IsShowing());
     EXPECT_EQ(BalloonText(window_, "title"), "Error");
