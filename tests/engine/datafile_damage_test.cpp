@@ -8,6 +8,7 @@
 #include "engine/bytecodec.h"
 #include "engine/datafilev2.h"
 #include "engine/errors.h"
+#include "tests/support/datafileprobe.h"
 #include "tests/support/directoryfixture.h"
 #include "tests/support/tempfolder.h"
 
@@ -115,19 +116,6 @@ TEST(DamagedFile, PhoneBeyond32BitsIsRejectedWhenRead) {
     EXPECT_THROW(file.ReadRawRecord(1, raw), CorruptFileError);
 }
 
-// Reads everything a file offers, as the windows and the search would.
-void ReadEverything(TDataFileV2& file) {
-    file.EnsureLoaded();
-    file.Open();
-    TPhoneRecord rec;
-    for (int r = 0; r < file.RecordCount(); ++r) {
-        file.ReadRecord(r, rec);
-        for (TStoredOrder order : {soNameIndex, soAddressIndex})
-            if (file.HasStoredOrder(order)) file.RecordAt(r, order);
-    }
-    file.Close();
-}
-
 TEST(DamagedFile, NoTruncationOrFlippedByteReadsOutsideTheFile) {
     const QByteArray good = TinyFile();
     std::vector<QByteArray> variants;
@@ -141,9 +129,8 @@ TEST(DamagedFile, NoTruncationOrFlippedByteReadsOutsideTheFile) {
     TempFolder folder;
     for (std::size_t v = 0; v < variants.size(); ++v) {
         folder.WriteFile("variant.dat", variants[v]);
-        TDataFileV2 file(folder.File("variant.dat"));
         try {
-            ReadEverything(file);
+            ProbeDataFile(folder.File("variant.dat"));
         } catch (const TdxError&) {
             // A clear rejection is what damage should give.
         }
