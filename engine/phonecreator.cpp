@@ -4,7 +4,9 @@
 #include <chrono>
 #include <numeric>
 #include <functional>
+#include <exception>
 #include <random>
+#include <thread>
 #include <span>
 
 #include "engine/bitfields.h"
@@ -13,6 +15,7 @@
 #include "engine/dictionarywriter.h"
 #include "engine/errors.h"
 #include "engine/filewriter.h"
+#include "engine/indexsorter.h"
 #include "engine/muldiv.h"
 #include "engine/progresssort.h"
 #include "engine/resstrings.h"
@@ -31,6 +34,7 @@ constexpr int kSavingStrings = 64391;
 constexpr int kWritingFile = 64392;
 
 constexpr int kMaxDirectDigits = 9;  // 10^Digits slots must fit a signed 32-bit number
+constexpr std::size_t kMaxEntries = 2147483647;  // the readers count records in signed 32 bits
 
 // Number of binary digits of `value` (0 for 0).
 std::uint8_t BinaryDigits(std::uint32_t value) {
@@ -53,23 +57,32 @@ const QString& ItemText(const TPhoneItem& item, int dictionary) {
     return item.*kTexts[dictionary];
 }
 
-using TDictionaryIds = std::array<std::uint32_t, kDictionaryCount>;
+// An item in the order of a save, with its number at hand for the sorts.
+struct TWalkEntry {
+    std::uint32_t phone;
+    std::uint32_t item;
+};
 
 // One run of SaveToFile: everything it builds lives here and goes with it.
 class TSaveRun {
 public:
-    TSaveRun(std::vector<std::unique_ptr<TPhoneItem>>& items, std::vector<std::size_t> walk,
+    TSaveRun(std::vector<TPhoneItem>& items, std::vector<TWalkEntry> walk,
              std::uint16_t codePage, const std::function<void(const QString&, int)>& report)
         : items_(items), walk_(std::move(walk)), report_(report) {
         for (int d = 0; d < kDictionaryCount; ++d) dictionaries_.emplace_back(codePage);
     }
 
     void ProcessStrings();
+    // Builds dictionary d; answers how many of its texts were cut.
+    int BuildDictionary(int d);
+    void TrackNumbers();
     void BuildHeader(std::uint8_t digits, std::uint16_t codePage, std::uint16_t langId);
     const QByteArray& Header() const { return header_; }
     // List mode: leaves the creator's items in the sorted order.
     void ReorderItems();
     void SortItems(std::uint16_t langId);
+    // The stored values of every item, once the dictionaries are sorted and the base is known.
+    void ComputeStoredValues();
     void FillRecords();
     void AppendDictionaries();
     void AppendIndex(int section, int stepText, const TKeyOrder& order);
@@ -85,43 +98,69 @@ private:
         return 0;
     }
     void CheckLayout() const;
-    // The leading stored values of a record in `order`, as many bits of them as 64 hold, first
-    // part highest: prefixes that differ order the records as their values do.
-    std::uint64_t KeyPrefix(const TRawRecord& values, const TKeyOrder& order) const;
 
-    std::vector<std::unique_ptr<TPhoneItem>>& items_;
-    std::vector<std::size_t> walk_;  // item numbers in slot order
+    std::vector<TPhoneItem>& items_;
+    std::vector<TWalkEntry> walk_;  // the items in slot order
     const std::function<void(const QString&, int)>& report_;
     std::vector<TDictionaryWriter> dictionaries_;
-    std::vector<TDictionaryIds> idsOfItem_;
+    std::array<std::vector<std::uint32_t>, kDictionaryCount> idsOfItem_;  // [dictionary][item]
+    std::vector<TRawRecord> valuesOfItem_;  // the stored values of each item
     std::uint32_t largestPhone_ = 0, phoneBase_ = 0;
     std::uint32_t largestBuilding_ = 0, largestFlat_ = 0;
     int cutCount_ = 0;
     TRecordLayout layout_;
     QByteArray header_;
-    std::vector<TRawRecord> records_;
+    std::vector<TRawRecord> storedValues_;  // of each record, the phone as stored
     QByteArray body_;
 };
 
 void TSaveRun::ProcessStrings() {
+    // The seven dictionaries do not depend on one another: each is built in slot order on a
+    // thread of its own, while this thread reports the progress and tracks the numbers.
+    std::array<std::exception_ptr, kDictionaryCount> failures;
+    std::array<int, kDictionaryCount> cuts{};
+    {
+        std::vector<std::jthread> workers;
+        for (int d = 0; d < kDictionaryCount; ++d)
+            workers.emplace_back([this, d, &failures, &cuts] {
+                try {
+                    cuts[d] = BuildDictionary(d);
+                } catch (...) {
+                    failures[d] = std::current_exception();
+                }
+            });
+        TrackNumbers();
+    }
+    for (const std::exception_ptr& failure : failures)
+        if (failure) std::rethrow_exception(failure);
+    for (int cut : cuts) cutCount_ += cut;
+}
+
+int TSaveRun::BuildDictionary(int d) {
+    std::vector<std::uint32_t>& ids = idsOfItem_[d];
+    ids.assign(items_.size(), 0);
+    int cuts = 0;
+    for (const TWalkEntry& entry : walk_) {
+        bool cut = false;
+        ids[entry.item] = dictionaries_[d].Add(ItemText(items_[entry.item], d), cut);
+        cuts += cut;
+    }
+    dictionaries_[d].Sort();
+    return cuts;
+}
+
+void TSaveRun::TrackNumbers() {
     const QString step = ResStr(kStringsProcessing);
-    idsOfItem_.assign(items_.size(), TDictionaryIds{});
     std::uint32_t smallestPhone = 0;
     for (std::uint32_t k = 0; k < Count(); ++k) {
         report_(step, MulDiv(k, 100, Count()));
-        const TPhoneItem& item = *items_[walk_[k]];
+        const TPhoneItem& item = items_[walk_[k].item];
         largestPhone_ = std::max(largestPhone_, item.Phone);
         if (item.Phone != 0 && (smallestPhone == 0 || item.Phone < smallestPhone)) smallestPhone = item.Phone;
         largestBuilding_ = std::max(largestBuilding_, std::uint32_t(StoredNumber(item.Building)));
         largestFlat_ = std::max(largestFlat_, std::uint32_t(StoredNumber(item.Flat)));
-        for (int d = 0; d < kDictionaryCount; ++d) {
-            bool cut = false;
-            idsOfItem_[walk_[k]][d] = dictionaries_[d].Add(ItemText(item, d), cut);
-            cutCount_ += cut;
-        }
     }
     phoneBase_ = largestPhone_ == 0 ? 0 : smallestPhone;
-    for (TDictionaryWriter& dictionary : dictionaries_) dictionary.Sort();
 }
 
 void TSaveRun::BuildHeader(std::uint8_t digits, std::uint16_t codePage, std::uint16_t langId) {
@@ -147,9 +186,9 @@ void TSaveRun::BuildHeader(std::uint8_t digits, std::uint16_t codePage, std::uin
 }
 
 void TSaveRun::ReorderItems() {
-    std::vector<std::unique_ptr<TPhoneItem>> sorted;
+    std::vector<TPhoneItem> sorted;
     sorted.reserve(walk_.size());
-    for (std::size_t item : walk_) sorted.push_back(std::move(items_[item]));
+    for (const TWalkEntry& entry : walk_) sorted.push_back(std::move(items_[entry.item]));
     items_ = std::move(sorted);
 }
 
@@ -172,66 +211,48 @@ void TSaveRun::SortItems(std::uint16_t langId) {
     ItemCompareLangId = langId;
     std::mt19937 random(static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch().count()));
     if (Count() > 0) {
-        std::uniform_int_distribution<std::size_t> slot(0, Count() - 1);
+        std::uniform_int_distribution<std::uint32_t> slot(0, Count() - 1);
         for (std::uint32_t n = 0; n < Count() / 2; ++n) std::swap(walk_[slot(random)], walk_[slot(random)]);
     }
-    // The phone beside each item number decides nearly every comparison without touching the
-    // items; an item compared with itself (the pivot) is equal without comparing its texts.
-    struct TPhoneKey {
-        std::uint32_t phone;
-        std::size_t item;
-    };
-    std::vector<TPhoneKey> keys;
-    keys.reserve(walk_.size());
-    for (std::size_t item : walk_) keys.push_back({items_[item]->Phone, item});
     long long calls = 0;
     ProgressQuickSort(
-        keys,
-        [this](const TPhoneKey& a, const TPhoneKey& b) {
+        walk_,
+        [this](const TWalkEntry& a, const TWalkEntry& b) {
+            // The number decides most comparisons without reaching the items.
             if (a.phone != b.phone) return a.phone < b.phone ? -1 : 1;
-            return a.item == b.item ? 0 : TPhoneItem::Compare(*items_[a.item], *items_[b.item]);
+            return a.item == b.item ? 0 : TPhoneItem::Compare(items_[a.item], items_[b.item]);
         },
         [&] { report_(step, MulDiv(++calls, 200, Count())); });
-    for (std::size_t k = 0; k < keys.size(); ++k) walk_[k] = keys[k].item;
     report_(step, 100);
+}
+
+void TSaveRun::ComputeStoredValues() {
+    // In item order, so the ids and items are read as they lie; every item is walked.
+    valuesOfItem_.resize(items_.size());
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+        TRawRecord& values = valuesOfItem_[i];
+        values[rpPhone] = items_[i].Phone == 0 ? 0 : items_[i].Phone - phoneBase_ + 1;
+        for (int d = 0; d < kDictionaryCount; ++d)
+            values[kDictionaryParts[d]] = dictionaries_[d].StoredValue(idsOfItem_[d][i]);
+        values[rpBuilding] = std::uint32_t(std::max(items_[i].Building, 0));
+        values[rpFlat] = std::uint32_t(std::max(items_[i].Flat, 0));
+    }
+    for (std::vector<std::uint32_t>& ids : idsOfItem_) std::vector<std::uint32_t>().swap(ids);
 }
 
 void TSaveRun::FillRecords() {
     const QString step = ResStr(kFillingData);
     QByteArray records(static_cast<qsizetype>(layout_.recordSize) * Count(), '\0');
-    records_.resize(Count());
+    storedValues_.resize(Count());
     for (std::uint32_t r = 0; r < Count(); ++r) {
         report_(step, MulDiv(r, 100, Count()));
-        const TPhoneItem& item = *items_[walk_[r]];
-        TRawRecord& values = records_[r];
-        values[rpPhone] = item.Phone;
-        for (int d = 0; d < kDictionaryCount; ++d)
-            values[kDictionaryParts[d]] = dictionaries_[d].StoredValue(idsOfItem_[walk_[r]][d]);
-        values[rpBuilding] = std::uint32_t(std::max(item.Building, 0));
-        values[rpFlat] = std::uint32_t(std::max(item.Flat, 0));
+        const TRawRecord& values = storedValues_[r] = valuesOfItem_[walk_[r].item];
         auto* record = reinterpret_cast<std::uint8_t*>(records.data()) + std::size_t(r) * layout_.recordSize;
-        for (int p = 0; p < kRecordPartCount; ++p) {
-            const std::uint32_t stored = p == rpPhone && values[p] ? values[p] - phoneBase_ + 1 : values[p];
-            WriteBitField(record, layout_.recordSize, layout_.bitOffsets[p], layout_.widths[p], stored);
-        }
+        for (int p = 0; p < kRecordPartCount; ++p)
+            WriteBitField(record, layout_.recordSize, layout_.bitOffsets[p], layout_.widths[p], values[p]);
     }
+    std::vector<TRawRecord>().swap(valuesOfItem_);
     body_ = std::move(records);
-}
-
-std::uint64_t TSaveRun::KeyPrefix(const TRawRecord& values, const TKeyOrder& order) const {
-    std::uint64_t prefix = 0;
-    int bitsLeft = 64;
-    for (TRecordPart part : order) {
-        const int width = layout_.widths[part];
-        // The phone as stored (0 for none, else its distance from the base plus one) keeps the
-        // order of the numbers within the part's width.
-        const std::uint32_t value =
-            part == rpPhone && values[part] ? values[part] - phoneBase_ + 1 : values[part];
-        if (width >= bitsLeft) return (prefix << bitsLeft) | (value >> (width - bitsLeft));
-        prefix = (prefix << width) | value;
-        bitsLeft -= width;
-    }
-    return prefix << bitsLeft;
 }
 
 void TSaveRun::PatchSectionOffset(int section) {
@@ -256,29 +277,13 @@ void TSaveRun::AppendIndex(int section, int stepText, const TKeyOrder& order) {
     const QString step = ResStr(stepText);
     report_(step, 0);
     PatchSectionOffset(section);
-    // Each record's leading values in this order, packed into 64 bits beside its number, decide
-    // most comparisons from one sequential array; equal prefixes compare the whole records.
-    struct TIndexKey {
-        std::uint64_t prefix;
-        std::uint32_t record;
-    };
-    std::vector<TIndexKey> keys(Count());
-    for (std::uint32_t r = 0; r < Count(); ++r) keys[r] = {KeyPrefix(records_[r], order), r};
     long long calls = 0;
-    ProgressQuickSort(
-        keys,
-        [&](const TIndexKey& a, const TIndexKey& b) {
-            if (a.prefix != b.prefix) return a.prefix < b.prefix ? -1 : 1;
-            for (TRecordPart part : order)
-                if (records_[a.record][part] != records_[b.record][part])
-                    return records_[a.record][part] < records_[b.record][part] ? -1 : 1;
-            return 0;
-        },
-        [&] { report_(step, MulDiv(++calls, 200, Count())); });
+    const std::vector<std::uint32_t> numbers =
+        SortIndex(storedValues_, layout_, order, [&] { report_(step, MulDiv(++calls, 200, Count())); });
     report_(step, 100);
     const int entrySize = BytesForValue(Count());
-    body_.reserve(body_.size() + qsizetype(keys.size()) * entrySize);
-    for (const TIndexKey& key : keys) AppendUN(body_, key.record, entrySize);
+    body_.reserve(body_.size() + qsizetype(numbers.size()) * entrySize);
+    for (std::uint32_t number : numbers) AppendUN(body_, number, entrySize);
 }
 
 bool HasWidthAmong(const QByteArray& header, std::span<const TRecordPart> parts) {
@@ -291,9 +296,11 @@ bool HasWidthAmong(const QByteArray& header, std::span<const TRecordPart> parts)
 
 TPhoneCreator::TPhoneCreator(std::uint8_t digits, std::uint16_t codePage, std::uint16_t langId, bool listMode)
     : codePage_(codePage), langId_(langId), digits_(digits), listMode_(listMode) {
-    if (!listMode && digits > kMaxDirectDigits)
+    if (listMode) return;
+    if (digits > kMaxDirectDigits)
         throw InvalidValueError(QString("direct mode holds numbers of at most %1 digits, not %2")
                                     .arg(kMaxDirectDigits).arg(digits));
+    slots_ = std::make_unique<TPhoneSlots>(PowerOfTen(digits));
 }
 
 TPhoneCreator::~TPhoneCreator() = default;
@@ -309,21 +316,23 @@ void TPhoneCreator::AddItem(std::uint32_t phone, const QString& lastName, const 
                             const QString& middleName, const QString& town, const QString& street,
                             std::int32_t building, const QString& buildingC, std::int32_t flat,
                             const QString& flatC) {
-    TPhoneItem* item = nullptr;
+    TPhoneItem item{phone, lastName, firstName, middleName, town, street, building, buildingC, flat, flatC};
     if (listMode_) {
-        item = items_.emplace_back(std::make_unique<TPhoneItem>()).get();
-    } else {
-        if (phone >= PowerOfTen(digits_))
-            throw InvalidValueError(QString("phone number %1 has more than the %2 digits of the directory")
-                                        .arg(phone).arg(digits_));
-        const auto [slot, fresh] = itemOfPhone_.try_emplace(phone, items_.size());
-        if (fresh)
-            items_.push_back(std::make_unique<TPhoneItem>());
-        else if (!ReplaceDuplicates)
-            return;
-        item = items_[slot->second].get();
+        if (items_.size() >= kMaxEntries)
+            throw InvalidValueError(QString("a directory file holds at most %1 entries").arg(kMaxEntries));
+        items_.push_back(std::move(item));
+        return;
     }
-    *item = TPhoneItem{phone, lastName, firstName, middleName, town, street, building, buildingC, flat, flatC};
+    if (phone >= PowerOfTen(digits_))
+        throw InvalidValueError(QString("phone number %1 has more than the %2 digits of the directory")
+                                    .arg(phone).arg(digits_));
+    const std::uint32_t slot = slots_->Get(phone);
+    if (slot == TPhoneSlots::kNone) {
+        slots_->Set(phone, static_cast<std::uint32_t>(items_.size()));
+        items_.push_back(std::move(item));
+    } else if (ReplaceDuplicates) {
+        items_[slot] = std::move(item);
+    }
 }
 
 void TPhoneCreator::Report(const QString& step, int percent) const {
@@ -332,13 +341,17 @@ void TPhoneCreator::Report(const QString& step, int percent) const {
 
 void TPhoneCreator::SaveToFile(const QString& fileName) {
     // Slot order: number order in direct mode, the order of the calls in list mode.
-    std::vector<std::size_t> walk(items_.size());
-    std::iota(walk.begin(), walk.end(), std::size_t{0});
-    if (!listMode_)
-        std::sort(walk.begin(), walk.end(), [this](std::size_t a, std::size_t b) { return items_[a]->Phone < items_[b]->Phone; });
+    std::vector<TWalkEntry> walk;
+    walk.reserve(items_.size());
+    if (listMode_) {
+        for (std::size_t i = 0; i < items_.size(); ++i) walk.push_back({items_[i].Phone, static_cast<std::uint32_t>(i)});
+    } else {
+        slots_->ForEach([&](std::uint32_t phone, std::uint32_t item) { walk.push_back({phone, item}); });
+    }
     const std::function<void(const QString&, int)> report = [this](const QString& step, int percent) { Report(step, percent); };
     TSaveRun run(items_, std::move(walk), codePage_, report);
     run.ProcessStrings();
+    run.ComputeStoredValues();
     run.BuildHeader(digits_, codePage_, langId_);
     if (listMode_) run.SortItems(langId_);
     run.FillRecords();

@@ -14,10 +14,10 @@
 #include <QString>
 #include <cstdint>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/dataprogress.h"
+#include "engine/phoneslots.h"
 #include "engine/records.h"
 
 class TWriteSeam;
@@ -69,7 +69,7 @@ public:
     int Count() const { return static_cast<int>(items_.size()); }
     bool ListMode() const { return listMode_; }
     // The entries in their current order (list mode: sorted after a save).
-    const TPhoneItem& Item(int index) const { return *items_[index]; }
+    const TPhoneItem& Item(int index) const { return items_[index]; }
     // The header of the last save.
     const QByteArray& Header() const { return header_; }
     // Texts cut to fit and negative numbers stored as none in the last save.
@@ -86,9 +86,9 @@ private:
     void Report(const QString& step, int percent) const;
 
     QByteArray header_;
-    std::vector<std::unique_ptr<TPhoneItem>> items_;
+    std::vector<TPhoneItem> items_;
     // Direct mode: the item of each number given.
-    std::unordered_map<std::uint32_t, std::size_t> itemOfPhone_;
+    std::unique_ptr<TPhoneSlots> slots_;
     std::uint16_t codePage_;
     std::uint16_t langId_;
     std::uint8_t digits_;
