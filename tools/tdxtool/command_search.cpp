@@ -1,5 +1,6 @@
 // tdxtool search: runs a directory file's search with a query built as the query fields would
-// build it, and prints the hits' record numbers one per line in hit order, or their number.
+// build it, and prints the hits' record numbers one per line in hit order, or their number. With
+// --folder it searches a region of a program folder instead (foldersearch.h).
 
 #include <QHash>
 #include <optional>
@@ -9,6 +10,7 @@
 #include "engine/filesearch.h"
 #include "engine/searchresults.h"
 #include "tools/tdxtool/command.h"
+#include "tools/tdxtool/foldersearch.h"
 
 namespace {
 
@@ -35,6 +37,8 @@ struct SearchArguments {
     TQuery query;
     std::optional<std::uint8_t> sortKind;
     bool countOnly = false;
+    // The folder mode: a region of a program folder instead of one file.
+    FolderSearch folder;
 };
 
 // FROM-TO, both whole numbers from 1 upwards.
@@ -57,6 +61,10 @@ SearchArguments ParseArguments(const QStringList& args) {
             parsed.countOnly = true;
             continue;
         }
+        if (arg == "--own") {
+            parsed.folder.OwnFilesOnly = true;
+            continue;
+        }
         if (!arg.startsWith("--")) {
             if (!parsed.fileName.isEmpty()) throw UsageError("more than one file named");
             parsed.fileName = arg;
@@ -66,6 +74,10 @@ SearchArguments ParseArguments(const QStringList& args) {
         const QString value = args[++i];
         if (PartOptions().contains(arg)) {
             SetPartText(conditions, PartOptions().value(arg), value);
+        } else if (arg == "--folder") {
+            parsed.folder.Folder = value;
+        } else if (arg == "--region") {
+            parsed.folder.Region = value;
         } else if (arg == "--region-name") {
             parsed.regionName = value;
         } else if (arg == "--range") {
@@ -78,13 +90,17 @@ SearchArguments ParseArguments(const QStringList& args) {
             throw UsageError(("unknown option " + arg).toStdString());
         }
     }
-    if (parsed.fileName.isEmpty()) throw UsageError("no file named");
+    if (parsed.folder.Folder.isEmpty() != parsed.folder.Region.isEmpty())
+        throw UsageError("--folder and --region go together");
+    if (parsed.fileName.isEmpty() == parsed.folder.Folder.isEmpty())
+        throw UsageError("name either a file or a program folder");
     parsed.query.Conditions = conditions;
     return parsed;
 }
 
 int RunSearch(const QStringList& args) {
     const SearchArguments parsed = ParseArguments(args);
+    if (!parsed.folder.Folder.isEmpty()) return RunFolderSearch(parsed.folder, parsed.query);
     const IPtr<TDataFile> file = TDataFile::CreateDataFile(parsed.fileName);
     const IPtr<TSearchResults> results = MakeCounted(new TSearchResults);
     results->AddDataFile(IPtr<IDataFile>(file.get()));
@@ -105,7 +121,8 @@ const TdxCommand kSearch(
     "search",
     "search FILE.dat [--region-name NAME] [--phone T] [--last T] [--first T] [--middle T] "
     "[--town T] [--street T] [--building T] [--buildingc T] [--flat T] [--flatc T] "
-    "[--range FROM-TO] [--sort KIND] [--count]",
+    "[--range FROM-TO] [--sort KIND] [--count]; or search --folder PROGRAM_FOLDER "
+    "--region INDEX|all [--own] with the same conditions, printing FILE<tab>RECORD per hit",
     RunSearch);
 
 }  // namespace

@@ -1,0 +1,15 @@
+#include "tools/tdxtool/installeddirectories.h"
+
+#include "engine/phonedatamodule.h"
+#include "engine/platform/programfolder.h"
+#include "engine/regioncache.h"
+
+void OpenProgramFolder(const QString& folder) {
+    SetProgramFolder(folder);
+    try {
+        StartPhoneDataModule();
+    } catch (const MainDataStartError& e) {
+        throw TdxError(e.Message() + QLatin1String(": ") + e.Reason());
+    }
+    LoadDataFiles();
+}
