@@ -11,6 +11,10 @@
 #include "app/mainlayout.h"
 #include "app/widgets/messageballoon.h"
 #include "app/widgets/ribbon.h"
+#include "engine/corrector.h"
+#include "engine/datafile.h"
+#include "engine/regioncache.h"
+#include "engine/resstrings.h"
 
 QPointer<TfrmMain> frmMain;
 
@@ -59,6 +63,21 @@ void TfrmMain::FormCreate() {
     dockCorrections->setFont(iconTitleFont);
     dockInfo->hide();
     dockCorrections->hide();
+    try {
+        LoadDataFiles();
+    } catch (const TdxError& e) {
+        AppEventsException(e.Message());
+    }
+    AttachProgressToDataFiles();
+}
+
+void TfrmMain::AttachProgressToDataFiles() {
+    const auto progress = [this](const QString& step, int percent) { ShowProgress(step, percent); };
+    for (int index = 0; index < RegionCount(); ++index) {
+        const IPtr<IRegion> region = GetRegion(index);
+        for (int file = 0; file < region->DataFileCount(); ++file)
+            InternalObject<TDataFile>(region->GetDataFile(file))->OnProgress = progress;
+    }
 }
 
 void TfrmMain::showEvent(QShowEvent* event) {
@@ -103,8 +122,21 @@ void TfrmMain::barRibbonTabChanged(TRibbonTab* tab) {
 void TfrmMain::actExitExecute() { close(); }
 
 void TfrmMain::closeEvent(QCloseEvent* event) {
+    bool canClose = true;
+    FormCloseQuery(canClose);
+    if (!canClose) {
+        event->ignore();
+        return;
+    }
     FormClose();
     QMainWindow::closeEvent(event);
+}
+
+void TfrmMain::FormCloseQuery(bool& CanClose) {
+    if (Correctors.empty()) return;
+    // The corrections show while the user decides.
+    barRibbon->SetActiveTab(tabEdit);
+    CanClose = MessageDlgBalloon(ResStr(64608), ResStr(64403), mtWarning, mbYesNo) == mrYes;
 }
 
 void TfrmMain::FormClose() {

@@ -86,6 +86,8 @@ protected:
 private:
     void FormCreate();
     void FormShow();
+    void AttachProgressToDataFiles();
+    void FormCloseQuery(bool& CanClose);
     void FormClose();
     void barRibbonTabChanged(TRibbonTab* tab);
     void actExitExecute();

@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "engine/addressfactory.h"
+#include "engine/corrector.h"
 #include "engine/phonedatamodule.h"
 #include "engine/uilanguage.h"
 
@@ -13,11 +14,15 @@ struct Module {
     void (*finish)();
 };
 
+void StartCorrections() {}
+
 // In the order of their start.
 constexpr Module kModules[] = {
     {StartUILanguage, StopUILanguage},
     {StartAddressFormatting, StopAddressFormatting},
     {StartPhoneDataModule, StopPhoneDataModule},
+    // The corrections need nothing at start; at the end they free the correctors left unsaved.
+    {StartCorrections, FreeListedCorrectors},
 };
 
 }  // namespace

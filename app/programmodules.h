@@ -1,7 +1,8 @@
 #pragma once
 // The program's own modules, started in their fixed order before anything else of the program
 // runs and finished in the reverse order once the main window is gone: the interface language,
-// the address formatter, the phone-data module (which opens the main data file).
+// the address formatter, the phone-data module (which opens the main data file), the
+// corrections.
 
 // Starts every module; when one cannot start, finishes those already started and passes its
 // failure on (MainDataStartError for a missing or damaged main data file).

@@ -15,6 +15,7 @@
 #include "app/widgets/messageballoon.h"
 #include "app/widgets/statusbar.h"
 #include "tests/app/windowtest.h"
+#include "tests/support/maindatafixture.h"
 #include "tests/support/tempfolder.h"
 
 namespace {
@@ -154,7 +155,7 @@ protected:
         return QUrlQuery(mails_.value(0)).queryItemValue("body", QUrl::FullyDecoded);
     }
 
-    IsolatedProgram program_;
+    ScopedMainData data_{kOneCountryPlan};
     TfrmMain window_;
     TEurekaLog* reporter_;
     QList<QUrl> mails_;

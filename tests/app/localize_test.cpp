@@ -14,13 +14,14 @@
 #include "engine/records.h"
 #include "engine/resstrings.h"
 #include "tests/app/windowtest.h"
+#include "tests/support/maindatafixture.h"
 #include "tests/support/tempfolder.h"
 
 namespace {
 
 class LocalizeTest : public ::testing::Test {
 protected:
-    IsolatedProgram program_;
+    ScopedMainData data_{kOneCountryPlan};
     TestLanguage language_;
     TfrmMain window_;
 };

@@ -1,21 +1,27 @@
 // The main window's frame: its commands, the ribbon tabs and the posted messages.
 
 #include <QAction>
+#include <QLabel>
 #include <QSet>
 #include <QSignalSpy>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
 #include "app/mainform.h"
+#include "app/widgets/messageballoon.h"
 #include "app/widgets/ribbon.h"
+#include "engine/corrector.h"
+#include "engine/datafile.h"
 #include "tests/app/windowtest.h"
+#include "tests/support/directoryfixture.h"
+#include "tests/support/maindatafixture.h"
 #include "tests/support/tempfolder.h"
 
 namespace {
 
 class MainFormTest : public ::testing::Test {
 protected:
-    IsolatedProgram program_;
+    ScopedMainData data_{kOneCountryPlan};
     TfrmMain window_;
 };
 
@@ -119,6 +125,48 @@ TEST_F(MainFormTest, AHiddenCommandHidesItsButtons) {
     EXPECT_TRUE(buttonOf(plugins)->isHidden());
     plugins->setVisible(true);
     EXPECT_FALSE(buttonOf(plugins)->isHidden());
+}
+
+struct CloseCase {
+    int answer;
+    bool closes;
+};
+
+class CloseWithCorrectorTest : public MainFormTest, public ::testing::WithParamInterface<CloseCase> {
+protected:
+    ~CloseWithCorrectorTest() override { FreeListedCorrectors(); }
+};
+
+TEST_P(CloseWithCorrectorTest, BringsTheEditTabForwardAndAsks) {
+    const QString path = data_.Program().Folder().File("Data/375.dat");
+    WriteTinyDirectory(path);
+    NewCorrection(IPtr<IDataFile>(TDataFile::CreateDataFile(path)), ckDelete);
+    window_.show();
+    window_.barRibbon->SetActiveTab(window_.tabSearch);
+    QString question;
+    bool editTabShown = false;
+    WhenModal([&](QWidget* balloon) {
+        editTabShown = window_.barRibbon->ActiveTab() == window_.tabEdit;
+        question = balloon->findChild<QLabel*>("text")->text();
+        ButtonWithResult(balloon, GetParam().answer)->click();
+    });
+    EXPECT_EQ(window_.close(), GetParam().closes);
+    EXPECT_TRUE(editTabShown);
+    EXPECT_EQ(question, "There are unsaved files. Are you sure you want to exit program without saving?");
+    EXPECT_EQ(window_.isVisible(), !GetParam().closes);
+    EXPECT_EQ(Correctors.size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, CloseWithCorrectorTest,
+                         ::testing::Values(CloseCase{mrYes, true}, CloseCase{mrNo, false}),
+                         [](const auto& info) {
+                             return std::string(info.param.closes ? "Yes" : "No");
+                         });
+
+TEST_F(MainFormTest, ClosesWithoutAskingWhenNothingIsUnsaved) {
+    window_.show();
+    EXPECT_TRUE(window_.close());
+    EXPECT_FALSE(window_.Assistant->IsShowing());
 }
 
 TEST_F(MainFormTest, ExitClosesTheWindow) {

@@ -10,8 +10,12 @@
 #include "app/mainform.h"
 #include "app/widgets/messageballoon.h"
 #include "app/widgets/statusbar.h"
+#include "engine/datafile.h"
 #include "engine/errors.h"
+#include "engine/regioncache.h"
 #include "tests/app/windowtest.h"
+#include "tests/support/directoryfixture.h"
+#include "tests/support/maindatafixture.h"
 #include "tests/support/tempfolder.h"
 
 namespace {
@@ -23,7 +27,7 @@ QString BalloonText(const TfrmMain& window, const char* label) {
 
 class MessagesTest : public ::testing::Test {
 protected:
-    IsolatedProgram program_;
+    ScopedMainData data_{kOneCountryPlan};
     TfrmMain window_;
 };
 
@@ -116,6 +120,17 @@ TEST_F(MessagesTest, ShowProgressRunsPendingEventsOnlyWhenSomethingChanged) {
     window_.ShowProgress("Loading 3852.dat", 20);
     EXPECT_EQ(counter.processed, 2);
     EXPECT_EQ(window_.bbProgress->value(), 20);
+}
+
+TEST(ProgressOfDirectoriesTest, EveryInstalledDirectoryReportsInTheStatusBar) {
+    ScopedMainData data(kOneCountryPlan);
+    WriteTinyDirectory(data.Program().Folder().File("Data/375.dat"));
+    TfrmMain window;
+    ASSERT_EQ(RegionCount(), 1);
+    ASSERT_EQ(GetRegion(0)->DataFileCount(), 1);
+    InternalObject<TDataFile>(GetRegion(0)->GetDataFile(0))->OnProgress("Loading 375.dat", 30);
+    EXPECT_EQ(window.barStatus->PanelText(TfrmMain::kPanelStep), "Loading 375.dat");
+    EXPECT_EQ(window.bbProgress->value(), 30);
 }
 
 TEST_F(MessagesTest, ShowProgressLeavesTheProgressPanelAsItIs) {

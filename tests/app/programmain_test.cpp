@@ -7,15 +7,10 @@
 #include "app/mainform.h"
 #include "app/programmain.h"
 #include "engine/qvdata.h"
+#include "tests/app/windowtest.h"
 #include "tests/support/maindatafixture.h"
 
 namespace {
-
-const char kPlan[] = R"(
-region 0 codes=375
-name 0 1033 "Belarus"
-interval 375 375 375 0 3
-)";
 
 struct StartCase {
     const char* name;
@@ -29,7 +24,7 @@ protected:
     int Run() {
         const StartCase& c = GetParam();
         if (c.mainData)
-            program_.Folder().WriteFile(QString("Data/") + kMainDataFileName, MainDataBytes(kPlan));
+            program_.Folder().WriteFile(QString("Data/") + kMainDataFileName, MainDataBytes(kOneCountryPlan));
         TStartChecks checks{[&] { return c.platform; }, [&] { return c.graphics; },
                             [&](const QString& title, const QString& text) {
                                 messages_.append({title, text});

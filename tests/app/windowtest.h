@@ -9,6 +9,13 @@
 
 class QAbstractButton;
 
+// A main data file of one country and no directory: enough for a main window to start.
+inline constexpr char kOneCountryPlan[] = R"(
+region 0 codes=375
+name 0 1033 "Belarus"
+interval 375 375 375 0 3
+)";
+
 // While installed, string n reads "[n]" followed by its English text.
 class TestLanguage {
 public:
