@@ -3,6 +3,7 @@
 #include <QImageReader>
 #include <QMessageBox>
 #include <QSysInfo>
+#include <QTimer>
 #include <optional>
 
 #include "app/application.h"
@@ -59,13 +60,19 @@ int RunProgram(const TStartChecks& checks) {
     {
         TfrmMain window;
         window.show();
+        // A crash of the run before is offered for sending once the window shows.
+        QTimer::singleShot(0, &window, [&window] {
+            window.CrashReporter->HandleSavedReport(CrashLogPath());
+        });
         status = QApplication::exec();
     }
     return status;
 }
 
+QString CrashLogPath() { return ProgramFolder() + QLatin1String(kCrashLogName); }
+
 int ProgramMain(int argc, char** argv) {
     TApplication app(argc, argv);
-    TEurekaLog::CatchFatalSignals(ProgramFolder() + QLatin1String(kCrashLogName));
+    TEurekaLog::CatchFatalSignals(CrashLogPath());
     return RunProgram(SystemStartChecks());
 }

@@ -21,7 +21,11 @@ TStartChecks SystemStartChecks();
 // platform, then the graphics; after a failure shows its message and answers a non-zero exit
 // status without creating a window. Otherwise sets the title, creates the main window, runs the
 // event loop until the window has closed, finishes the modules and answers the loop's status.
+// Once the window shows, the report of a crash in the run before is offered for sending.
 int RunProgram(const TStartChecks& checks);
+
+// Where a fatal signal leaves its report: "tarvelingdex-crash.txt" in the program folder.
+QString CrashLogPath();
 
 // The whole program: the application object, the fatal-signal catcher and RunProgram.
 int ProgramMain(int argc, char** argv);

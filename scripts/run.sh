@@ -7,5 +7,5 @@ cd "$(dirname "$0")/.."
 bash scripts/install-dependencies.sh
 build="${1:-build}"
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build "$build" -j "$(nproc)" --target tarvelingdex sample-data
+cmake --build "$build" -j "$(nproc)"
 exec "$build/program/tarvelingdex"

@@ -182,7 +182,20 @@ QUrl TEurekaLog::ReportMail(const TEurekaExceptionRecord& record, const QString&
 
 void TEurekaLog::HandleException(const QString& error) {
     TEurekaExceptionRecord record{BuildReport(error), &Options};
-    const QPixmap screenshot = GrabScreen();
+    Report(record, GrabScreen());
+}
+
+void TEurekaLog::HandleSavedReport(const QString& logPath) {
+    QFile log(logPath);
+    if (!log.open(QIODevice::ReadOnly)) return;
+    TEurekaExceptionRecord record{QString::fromUtf8(log.readAll()), &Options};
+    log.close();
+    // Removed first, so a report that fails again is not offered at every start.
+    log.remove();
+    Report(record, QPixmap());
+}
+
+void TEurekaLog::Report(TEurekaExceptionRecord& record, const QPixmap& screenshot) {
     if (Notify(record, atShowingExceptionInfo, true))
         MessageDlg(record.ReportText, mtError, mbOKOnly);
     if (Notify(record, atSendingEmail, true))

@@ -42,6 +42,11 @@ public:
     // Reports `error`: builds the report, asks the owner at each step and acts on the answer.
     void HandleException(const QString& error);
 
+    // Reports what a fatal signal left in the crash log `logPath` in the run before, as
+    // HandleException does (without a screenshot: the screen of the crash is gone), and removes
+    // the log. Nothing when there is no log.
+    void HandleSavedReport(const QString& logPath);
+
     // The report text of `error`: two heading lines, then program, version, time, the error and
     // the backtrace of the caller.
     static QString BuildReport(const QString& error);
@@ -63,6 +68,7 @@ public:
     std::function<QString(const QPixmap&)> SaveScreenshot;
 
 private:
+    void Report(TEurekaExceptionRecord& record, const QPixmap& screenshot);
     bool Notify(TEurekaExceptionRecord& record, TEurekaActionType action, bool execute);
     bool SendReport(const TEurekaExceptionRecord& record, const QPixmap& screenshot);
 };

@@ -147,8 +147,12 @@ protected:
 
     // Runs a report in which the user does `choose` in the error window.
     void Report(std::function<void(TfrmShowError&)> choose) {
-        WhenModal([choose](QWidget* modal) { choose(*static_cast<TfrmShowError*>(modal)); });
+        WhenErrorWindow(choose);
         reporter_->HandleException("boom");
+    }
+
+    static void WhenErrorWindow(std::function<void(TfrmShowError&)> choose) {
+        WhenModal([choose](QWidget* modal) { choose(*static_cast<TfrmShowError*>(modal)); });
     }
 
     QString MailBody() const {
@@ -217,6 +221,25 @@ TEST_F(CrashReportTest, AFailedMailSaysSoInTheBalloon) {
     });
     reporter_->HandleException("boom");
     EXPECT_TRUE(asked);
+}
+
+TEST_F(CrashReportTest, TheReportOfACrashInTheRunBeforeIsOfferedOnce) {
+    const QString log = data_.Program().Folder().File("tarvelingdex-crash.txt");
+    data_.Program().Folder().WriteFile("tarvelingdex-crash.txt",
+                                       "heading\n=======\nError: fatal signal 11 (SIGSEGV)\n");
+    QString shown;
+    WhenErrorWindow([&](TfrmShowError& w) {
+        shown = w.memoInfo->toPlainText();
+        w.btnEmail->click();
+    });
+    reporter_->HandleSavedReport(log);
+    EXPECT_EQ(shown, "Error: fatal signal 11 (SIGSEGV)");
+    EXPECT_TRUE(MailBody().contains("fatal signal 11"));
+    EXPECT_FALSE(MailBody().contains("/tmp/shot.png"));
+    EXPECT_FALSE(QFile::exists(log));
+
+    reporter_->HandleSavedReport(log);
+    EXPECT_EQ(mails_.size(), 1);
 }
 
 TEST(CrashReporterTest, TheReportNamesProgramVersionTimeErrorAndBacktrace) {
