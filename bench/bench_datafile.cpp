@@ -19,6 +19,9 @@ namespace {
 
 constexpr std::int64_t kSizes[] = {100'000, 1'000'000};
 constexpr std::size_t kRandomReads = 100'000;
+// Each benchmark runs this often and the fastest run counts, so other work on the machine
+// disturbs the figures less.
+constexpr int kRepetitions = 3;
 
 // Targets: our list-mode write against SQLite's import, our file size against SQLite's, and
 // absolute bounds for loading and for one random record read.
@@ -169,7 +172,7 @@ void RegisterBenchmarks() {
         benchmark::internal::Benchmark* registered =
             benchmark::RegisterBenchmark(entry.Name, entry.Function);
         for (const std::int64_t size : kSizes) registered->Arg(size);
-        registered->Unit(benchmark::kMillisecond)->UseRealTime();
+        registered->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(kRepetitions);
     }
 }
 
