@@ -50,6 +50,9 @@ public:
     // Frees `object` once the event that asked for it has returned.
     void PostFreeObject(QObject* object);
 
+    // The region index of the directory whose lookup lists are loaded; -1 none.
+    int FCurrentRegion = -1;
+
     // The window's components that are not in its form.
     TRibbon* barRibbon = nullptr;
     TRibbonTab* tabSearch = nullptr;

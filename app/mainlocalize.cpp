@@ -9,6 +9,7 @@
 #include "app/widgets/ribbon.h"
 #include "app/widgets/screentip.h"
 #include "engine/records.h"
+#include "engine/regioncache.h"
 #include "engine/resstrings.h"
 
 namespace {
@@ -171,9 +172,10 @@ void TfrmMain::Localize() {
         target->SetHeader(ResStr(tip.header));
         target->SetText(ResStr(tip.text));
     }
-    // No directory is current until the directory tree selects one.
     auto* regions = findChild<TRibbonEditItem*>(QStringLiteral("bbRegions"));
-    static_cast<QToolButton*>(regions->Editor())->setText(ResStr(64371));
+    const bool directoryIsCurrent = FCurrentRegion >= 0 && FCurrentRegion != RegionCount();
+    static_cast<QToolButton*>(regions->Editor())
+        ->setText(directoryIsCurrent ? GetRegion(FCurrentRegion)->GetDisplayName() : ResStr(64371));
     dlgExport->setNameFilters(DialogFilters(ExportFilter()));
     for (int part = 0; part < kRecordPartCount; ++part)
         PartCaptions[part] = ResStr(kPartCaptionIds[part]);

@@ -12,8 +12,10 @@
 #include "app/widgets/ribbon.h"
 #include "app/widgets/screentip.h"
 #include "engine/records.h"
+#include "engine/regioncache.h"
 #include "engine/resstrings.h"
 #include "tests/app/windowtest.h"
+#include "tests/support/directoryfixture.h"
 #include "tests/support/maindatafixture.h"
 #include "tests/support/tempfolder.h"
 
@@ -71,9 +73,20 @@ TEST_F(LocalizeTest, WindowPanelsAndPanesTakeTheirStrings) {
     EXPECT_EQ(window_.barQuick->windowTitle(), "Быстрый доступ");
 }
 
-TEST_F(LocalizeTest, TheRegionFieldAsksForADirectoryWhileNoneIsCurrent) {
-    auto* regions = window_.findChild<TRibbonEditItem*>("bbRegions");
-    EXPECT_EQ(static_cast<QToolButton*>(regions->Editor())->text(), TestLanguage::Text(64371));
+TEST(LocalizeRegionTest, TheRegionFieldNamesTheCurrentDirectoryOrAsksForOne) {
+    ScopedMainData data(kOneCountryPlan);
+    WriteTinyDirectory(data.Program().Folder().File("Data/375.dat"));
+    TfrmMain window;
+    ASSERT_EQ(RegionCount(), 1);
+    auto* regions = window.findChild<TRibbonEditItem*>("bbRegions");
+    auto regionText = [regions] { return static_cast<QToolButton*>(regions->Editor())->text(); };
+    const std::pair<int, QString> cases[] = {
+        {-1, "Select Directory"}, {0, "Belarus"}, {RegionCount(), "Select Directory"}};
+    for (const auto& [current, text] : cases) {
+        window.FCurrentRegion = current;
+        window.Localize();
+        EXPECT_EQ(regionText(), text) << current;
+    }
 }
 
 TEST_F(LocalizeTest, TheExportFilterKeepsTextDbfXmlAllFilesInThisOrder) {
