@@ -10,7 +10,7 @@
 #include "engine/errors.h"
 #include "engine/filewriter.h"
 #include "engine/platform/codepages.h"
-#include "engine/resstrings.h"
+#include "engine/resformat.h"
 
 using namespace datafile;
 
@@ -125,6 +125,8 @@ void TDataFileV2::CheckHeader(std::int64_t fileSize) {
     if (recordCount_ > static_cast<std::uint32_t>(std::numeric_limits<std::int32_t>::max()))
         Corrupt("header", kRecordCountOffset, QString("record count %1 is beyond %2")
                                                   .arg(recordCount_).arg(std::numeric_limits<std::int32_t>::max()));
+    if (recordCount_ > 0 && recordSize_ == 0)
+        Corrupt("header", kRecordCountOffset, QString("%1 records of no bits: every part is 0 bits wide").arg(recordCount_));
     if (std::int64_t(recordCount_) * recordSize_ > fileSize - kHeaderSize)
         Corrupt("records", kHeaderSize, QString("%1 records of %2 bytes run past the end of the file (%3 bytes)")
                                             .arg(recordCount_).arg(recordSize_).arg(fileSize));
@@ -172,7 +174,7 @@ void TDataFileV2::LoadDictionaries() {
 }
 
 void TDataFileV2::LoadDictionary(int section, int step) {
-    const QString progressText = OnProgress ? ResStr(kLoadingString).replace("%s", ShortName()) : QString();
+    const QString progressText = OnProgress ? ResFormat(kLoadingString, {ShortName()}) : QString();
     const int stepPercent = step * 100 / kDictionaryCount;
     if (OnProgress) OnProgress(progressText, stepPercent);
     const std::int64_t offset = sectionOffsets_[section];

@@ -69,6 +69,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "header at offset 0x3c: record layout 0 is not the bit-packed layout 1"},
         DamageCase{"recordsPastTheEnd", [](QByteArray& f) { SetU32(f, kRecordCountOffset, 1000); },
                    "records at offset 0x3d: 1000 records of 2 bytes run past the end of the file (129 bytes)"},
+        DamageCase{"recordsOfNoBits", [](QByteArray& f) { f.replace(kWidthsOffset, kRecordPartCount, QByteArray(kRecordPartCount, 0)); },
+                   "header at offset 0x33: 2 records of no bits: every part is 0 bits wide"},
         DamageCase{"unknownCodePage", [](QByteArray& f) { f[kCodePageOffset] = 0x34; f[kCodePageOffset + 1] = 0x12; },
                    "code page 4660 is not one this system can read"},
         DamageCase{"sectionInsideTheRecords", [](QByteArray& f) { SetU32(f, SectionOffsetField(0), 62); },

@@ -1,0 +1,105 @@
+// The reader's behaviour around the records: loading progress, counted opening, backups, the
+// interface, dictionary look-ups and files that cannot be opened.
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include "engine/datafilev2.h"
+#include "engine/errors.h"
+#include "engine/iregion.h"
+#include "engine/qvdata.h"
+#include "tests/support/directoryfixture.h"
+#include "tests/support/tempfolder.h"
+
+namespace {
+
+TEST(DataFileReader, ReportsLoadingEachDictionaryAndEachEntry) {
+    TempFolder folder;
+    WriteTinyDirectory(folder.File("tiny.dat"));
+    TDataFileV2 file(folder.File("tiny.dat"));
+    QStringList percents;
+    file.OnProgress = [&](const QString& step, int percent) {
+        EXPECT_EQ(step, "Loading tiny.dat");
+        percents << QString::number(percent);
+    };
+    file.EnsureLoaded();
+    // Last names (2 entries), first names (1), middle names (none), towns (1), streets (none),
+    // building parts (none), apartment letters (1).
+    EXPECT_EQ(percents.join(' '), "0 0 7 14 14 28 42 42 57 71 85 85");
+}
+
+TEST(DataFileReader, OpensOnceForNestedUsersAndBackupClosesWhateverTheCount) {
+    TempFolder folder;
+    const QString path = folder.File("tiny.dat");
+    WriteTinyDirectory(path);
+    TDataFileV2 file(path);
+    file.Open();
+    file.Open();
+    QFile::remove(path);  // an open file stays readable
+    TPhoneRecord rec;
+    file.ReadRecord(1, rec);
+    EXPECT_EQ(GetPartText(rec, rpLastName), "Петров");
+    file.Close();
+    file.ReadRecord(0, rec);
+    file.Close();
+    EXPECT_THROW(file.ReadRecord(0, rec), FileAccessError);
+
+    WriteTinyDirectory(path);
+    file.Open();
+    file.Backup();
+    EXPECT_EQ(ReadWholeFile(path + ".bak"), ReadWholeFile(path));
+    QFile::remove(path);
+    EXPECT_THROW(file.ReadRecord(0, rec), FileAccessError);  // the backup closed the file
+}
+
+TEST(DataFileReader, AnswersThroughItsInterfaceAndDictionaryLookups) {
+    TempFolder folder;
+    WriteTinyDirectory(folder.File("tiny.dat"));
+    const IPtr<TDataFile> created = TDataFile::CreateDataFile(folder.File("tiny.dat"));
+    const IPtr<IDataFile> file = IPtr<IUnknown>(created.get()).Query<IDataFile>();
+    ASSERT_TRUE(file);
+    EXPECT_EQ(InternalObject<TDataFile>(file), created.get());
+    EXPECT_EQ(file->RecordCount(), 2);
+    EXPECT_TRUE(file->HasNameFields());
+    EXPECT_TRUE(file->HasAddressFields());
+    EXPECT_FALSE(file->HasField(rpStreet));
+    EXPECT_EQ(file->GetString(rpLastName, 1), "Петров");
+    EXPECT_THROW(file->GetString(rpLastName, 2), InvalidValueError);
+    EXPECT_THROW(file->GetString(rpBuilding, 0), InvalidValueError);
+    EXPECT_EQ(created->PartString(rpLastName, 3), QString());
+    EXPECT_EQ(created->PartString(rpPhone, 1), QString());
+    TRawRecord raw;
+    created->ReadRawRecord(0, raw);
+    EXPECT_EQ(created->RawPartText(raw, rpPhone), "100");
+    EXPECT_EQ(created->RawPartText(raw, rpBuilding), "12");
+    EXPECT_EQ(created->RawPartText(raw, rpTown), "Город");
+    EXPECT_THROW(created->ReadRawRecord(2, raw), InvalidValueError);
+    EXPECT_EQ(created->KeyPart(soAddressIndex, 0), rpTown);
+    EXPECT_FALSE(created->GetOwnerRegion());
+}
+
+TEST(DataFileReader, FindsFilesInTheDataFolder) {
+    TempFolder folder;
+    DataPath = folder.Path();
+    WriteTinyDirectory(folder.File("3852.dat"));
+    EXPECT_TRUE(TDataFile::FileExists("3852.dat"));
+    EXPECT_FALSE(TDataFile::FileExists("3853.dat"));
+    EXPECT_EQ(TDataFile::CreateDataFile(folder.File("3852.dat"))->DataPath(), folder.Path());
+    DataPath.clear();
+}
+
+TEST(DataFileReader, AFileThatCannotBeOpenedFailsOnceAndStaysEmpty) {
+    TempFolder folder;
+    TDataFileV2 file(folder.File("missing.dat"));
+    try {
+        file.EnsureLoaded();
+        FAIL() << "loaded";
+    } catch (const FileAccessError& e) {
+        EXPECT_TRUE(e.Message().startsWith(folder.File("missing.dat") + ": cannot open")) << e.what();
+    }
+    EXPECT_EQ(file.RecordCount(), 0);
+    EXPECT_FALSE(file.HasNameFields());
+}
+
+}  // namespace
