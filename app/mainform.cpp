@@ -39,7 +39,6 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent) {
     connect(barRibbon, &TRibbon::TabChanged, this, &TfrmMain::barRibbonTabChanged);
     connect(bbExit, &QAction::triggered, this, &TfrmMain::actExitExecute);
     connect(timerMsg, &QTimer::timeout, this, &TfrmMain::timerMsgTimer);
-    Assistant->OnBalloonShow = [this] { AssistantBalloonShow(); };
     Assistant->OnBalloonHide = [this] { AssistantBalloonHide(); };
     AppEvents->OnException = [this](const QString& message) { AppEventsException(message); };
     FormCreate();

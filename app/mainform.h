@@ -97,7 +97,6 @@ private:
     void SelectLastDirectory();
 
     void timerMsgTimer();
-    void AssistantBalloonShow();
     void AssistantBalloonHide();
     void AppEventsException(const QString& message);
     void CrashReportAction(TEurekaExceptionRecord& EurekaExceptionRecord,

@@ -38,8 +38,6 @@ void TfrmMain::timerMsgTimer() {
     timerMsg->stop();
 }
 
-void TfrmMain::AssistantBalloonShow() {}
-
 void TfrmMain::AssistantBalloonHide() { timerMsg->stop(); }
 
 void TfrmMain::ShowProgress(const QString& Text, int Percent) {

@@ -107,7 +107,6 @@ int TMessageBalloon::MsgDlg(const QString& text, TMsgDlgType type, TMsgDlgButton
     balloon_ = balloon;
     connect(balloon, &QDialog::finished, this, [this] { BalloonClosed(); });
     balloon->PointAt(anchor_);
-    if (OnBalloonShow) OnBalloonShow();
     if (!buttons) {
         balloon->show();
         return mrNone;

@@ -34,8 +34,7 @@ public:
     // Closes the balloon that shows, if any.
     void Close();
 
-    // Called when a balloon appears and whenever one closes (button, timer, user).
-    std::function<void()> OnBalloonShow;
+    // Called whenever a balloon closes (button, timer, user).
     std::function<void()> OnBalloonHide;
 
 private:
