@@ -12,6 +12,8 @@ struct FieldCase {
     std::uint32_t value;
 };
 
+void PrintTo(const FieldCase& c, std::ostream* os) { *os << c.bitOffset << "+" << c.width; }
+
 class BitField : public testing::TestWithParam<FieldCase> {};
 
 TEST_P(BitField, ComesBackAndLeavesItsNeighboursAlone) {

@@ -31,6 +31,8 @@ struct DamageCase {
     const char* message;
 };
 
+void PrintTo(const DamageCase& c, std::ostream* os) { *os << c.name; }
+
 class DamagedFile : public testing::TestWithParam<DamageCase> {};
 
 TEST_P(DamagedFile, IsRejectedWithItsMessageAndStaysEmpty) {

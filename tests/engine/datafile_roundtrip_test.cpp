@@ -21,6 +21,8 @@ struct RoundTripCase {
     int omittedPart;  // a part left empty in every entry, or kNoOmission
 };
 
+void PrintTo(const RoundTripCase& c, std::ostream* os) { *os << c.codePage << (c.listMode ? " list" : " direct") << " without " << c.omittedPart; }
+
 // Words that survive every code page of the cases; 1200 adds characters the 8-bit ones lack.
 QStringList WordPool(std::uint16_t codePage) {
     QStringList words = {"Иванов", "Петрова", "Ёжиков", "Сидоренко", "ООО Ромашка", "Smith", "Анна",

@@ -76,6 +76,8 @@ struct WidthCase {
     std::uint32_t phoneBase;
 };
 
+void PrintTo(const WidthCase& c, std::ostream* os) { *os << c.name; }
+
 class PhoneCreatorWidths : public testing::TestWithParam<WidthCase> {};
 
 TEST_P(PhoneCreatorWidths, FitTheLargestStoredValue) {
@@ -121,6 +123,8 @@ struct OffsetWidthCase {
     int length;  // code units of each text
     int offsetWidth;
 };
+
+void PrintTo(const OffsetWidthCase& c, std::ostream* os) { *os << c.entries << "x" << c.length; }
 
 class DictionaryOffsets : public testing::TestWithParam<OffsetWidthCase> {};
 
@@ -182,6 +186,8 @@ struct DuplicateCase {
     const char* kept;
 };
 
+void PrintTo(const DuplicateCase& c, std::ostream* os) { *os << (c.replace ? "replace" : "keep"); }
+
 class DirectModeDuplicates : public testing::TestWithParam<DuplicateCase> {};
 
 TEST_P(DirectModeDuplicates, KeepTheFirstOrWithReplaceTheLastEntryOfANumber) {
@@ -233,6 +239,8 @@ struct CutCase {
     QString text;
     QString stored;
 };
+
+void PrintTo(const CutCase& c, std::ostream* os) { *os << c.name; }
 
 class LongTexts : public testing::TestWithParam<CutCase> {};
 

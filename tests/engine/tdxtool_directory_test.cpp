@@ -17,6 +17,8 @@ struct MalformedRowCase {
     const char* fault;
 };
 
+void PrintTo(const MalformedRowCase& c, std::ostream* os) { *os << c.name; }
+
 class MalformedRows : public testing::TestWithParam<MalformedRowCase> {};
 
 TEST_P(MalformedRows, AreRejectedNamingTheFileAndTheLine) {
@@ -87,6 +89,8 @@ struct FailingRunCase {
     const char* message;
     int status;
 };
+
+void PrintTo(const FailingRunCase& c, std::ostream* os) { *os << c.name; }
 
 class TdxtoolFailures : public testing::TestWithParam<FailingRunCase> {};
 
