@@ -64,7 +64,11 @@ TCorrection& TCorrector::AddCorrection(std::uint8_t kind) {
     return *items_.back();
 }
 
-void TCorrector::Delete(int index) { items_.erase(items_.begin() + index); }
+void TCorrector::Delete(int index) {
+    if (index < 0 || index >= Count())
+        throw InvalidValueError(QString("There is no correction %1 among %2").arg(index).arg(Count()));
+    items_.erase(items_.begin() + index);
+}
 
 void TCorrector::Apply() {
     // The writers take the phone length, code page and language from the file's header.

@@ -123,7 +123,7 @@ public:
     TCorrection& AddCorrection(std::uint8_t kind);
     TCorrection& GetItem(int index) const { return *items_.at(index); }
     int Count() const { return static_cast<int>(items_.size()); }
-    // Removes and frees the correction at `index`.
+    // Removes and frees the correction at `index`; throws InvalidValueError when there is none.
     void Delete(int index);
 
     // Writes the corrected files into SaveData (created when missing). The corrections stay; the

@@ -385,6 +385,7 @@ TEST_F(CorrectorLifetime, OneListedCorrectorPerFileUntilItIsFreed) {
     };
     corrector->Delete(0);
     EXPECT_EQ(corrector->GetItem(0).GetKind(), ckAdd);
+    EXPECT_THROW(corrector->Delete(1), InvalidValueError);
     delete corrector;
     EXPECT_EQ(listedWhenTold, 1u);
 
