@@ -15,6 +15,7 @@
 #include "engine/datafile.h"
 #include "engine/platform/programfolder.h"
 #include "engine/qvdata.h"
+#include "engine/searchresults.h"
 
 namespace {
 
@@ -66,6 +67,18 @@ void AddCorrections(TCorrector& corrector) {
     }
 }
 
+// The corrected file must hold the source's records less the deleted ones, plus the additions.
+void CheckCorrectedFile(benchmark::State& state, TCorrector& corrector) {
+    const IPtr<TSearchResults> deleted = MakeCounted(new TSearchResults);
+    deleted->AddDataFile(corrector.DataFile);
+    corrector.DataFile->Search(static_cast<TDeleteCorrection&>(corrector.GetItem(1)).Query, IPtr<ISearchResults>(deleted));
+    const int expected = corrector.DataFile->RecordCount() - deleted->Count() + kAdditions;
+    const IPtr<TDataFile> corrected =
+        TDataFile::CreateDataFile(SaveDataPath() + QFileInfo(corrector.DataFile->FileName()).fileName());
+    if (deleted->Count() == 0 || corrected->RecordCount() != expected)
+        state.SkipWithError("the corrected file does not hold the expected records");
+}
+
 void ApplyCorrections(benchmark::State& state) {
     BenchCorpus& corpus = CorpusOf(state);
     const QString source = corpus.DirectoryFile();
@@ -79,6 +92,7 @@ void ApplyCorrections(benchmark::State& state) {
     TCorrector corrector{IPtr<IDataFile>(file)};
     AddCorrections(corrector);
     for (auto _ : state) corrector.Apply();
+    CheckCorrectedFile(state, corrector);
 }
 
 struct BenchmarkEntry {
