@@ -34,6 +34,7 @@ constexpr std::array<TRecordPart, 9> kConditionParts = {
 bool IsNumberPart(TRecordPart part) { return part == rpBuilding || part == rpFlat; }
 
 bool SameTextIgnoringCase(const QString& a, const QString& b) {
+    if (a.isEmpty() || b.isEmpty()) return a.isEmpty() && b.isEmpty();
     const int result = CollatorCompare(a, b, 0, false);
     return result == -2 ? WideUpperCase(a) == WideUpperCase(b) : result == 0;
 }
@@ -45,22 +46,31 @@ int ListedPosition(TDataFile& file, ISearchResults& results) {
     return -1;
 }
 
+using TConditionTexts = std::array<QString, kRecordPartCount>;
+
+TConditionTexts ConditionTexts(const TPhoneRecord& conditions) {
+    TConditionTexts texts;
+    for (int part = 0; part < kRecordPartCount; ++part)
+        texts[part] = ConditionText(conditions, static_cast<TRecordPart>(part));
+    return texts;
+}
+
 // The conditions of one search, compiled for the stored values of one file.
 class TCompiledConditions {
 public:
-    TCompiledConditions(TDataFile& file, const TQuery& query, const TPhoneRecord& conditions)
-        : phone_(ConditionText(conditions, rpPhone), file.PhoneLength()),
-          phoneGiven_(IsConditionGiven(conditions, rpPhone)),
+    TCompiledConditions(TDataFile& file, const TQuery& query, const TPhoneRecord& conditions,
+                        const TConditionTexts& texts)
+        : phone_(texts[rpPhone], file.PhoneLength()),
+          phoneGiven_(!texts[rpPhone].isEmpty()),
           hasRange_(query.RangeFrom != 0),
           rangeFrom_(query.RangeFrom),
           rangeTo_(query.RangeTo) {
         for (TRecordPart part : kConditionParts) {
-            given_[part] = IsConditionGiven(conditions, part);
+            given_[part] = !texts[part].isEmpty();
             if (!given_[part]) continue;
             if (IsNumberPart(part))
                 AddNumberCondition(part, GetPartInt(conditions, part));
-            else if (!MatchDictionary(file.Dictionary(part), ConditionText(conditions, part),
-                                      values_[part]))
+            else if (!MatchDictionary(file.Dictionary(part), texts[part], values_[part]))
                 matchesNothing_ = true;
         }
         given_[rpPhone] = phoneGiven_ || hasRange_;
@@ -159,12 +169,15 @@ private:
             range = std::lower_bound(range, ranges.end(), value,
                                      [](const TValueRange& r, std::uint32_t v) { return r.To < v; });
             if (range == ranges.end()) return;
+            // The first range may lie anywhere in the window; later ones follow closely.
             if (value < range->From) {
-                position = reader_.LowerBound(part, position, last, range->From);
+                position = position == first
+                               ? reader_.LowerBound(part, position, last, range->From)
+                               : reader_.LowerBoundNear(part, position, last, range->From);
                 continue;
             }
             const int blockEnd =
-                reader_.LowerBound(part, position, last, std::int64_t{range->To} + 1) - 1;
+                reader_.LowerBoundNear(part, position, last, std::int64_t{range->To} + 1) - 1;
             SearchBlock(level, position, blockEnd);
             position = blockEnd + 1;
         }
@@ -179,9 +192,10 @@ private:
             std::int64_t{reader_.RawAt(last)[part]} - reader_.RawAt(first)[part] + 1, 1);
         if (size < kSmallWindow || size / valuesPresent < kFewRecordsPerValue)
             return FilterWindow(level + 1, first, last);
+        if (valuesPresent == 1) return SearchLevel(level + 1, first, last);
         for (int position = first; position <= last;) {
             const std::uint32_t value = reader_.RawAt(position)[part];
-            const int end = reader_.LowerBound(part, position, last, std::int64_t{value} + 1) - 1;
+            const int end = reader_.LowerBoundNear(part, position, last, std::int64_t{value} + 1) - 1;
             SearchLevel(level + 1, position, end);
             position = end + 1;
         }
@@ -251,11 +265,9 @@ std::optional<TPositionBlock> FindPhoneRange(TDataFile& file, const TQuery& quer
     return records.FindKeyRange(rpPhone, 0, last, query.RangeFrom, query.RangeTo);
 }
 
-bool HasConditionOnAbsentPart(TDataFile& file, const TPhoneRecord& conditions) {
-    for (int part = 0; part < kRecordPartCount; ++part) {
-        const auto p = static_cast<TRecordPart>(part);
-        if (!file.HasField(p) && IsConditionGiven(conditions, p)) return true;
-    }
+bool HasConditionOnAbsentPart(TDataFile& file, const TConditionTexts& texts) {
+    for (int part = 0; part < kRecordPartCount; ++part)
+        if (!texts[part].isEmpty() && !file.HasField(static_cast<TRecordPart>(part))) return true;
     return false;
 }
 
@@ -271,9 +283,12 @@ void SearchDataFile(TDataFile& file, const TQuery& query, const IPtr<ISearchResu
 
     TPhoneRecord conditions;
     GetQueryRecord(query, conditions);
-    if (SameTextIgnoringCase(ownerRegionName, ConditionText(conditions, rpTown)))
+    TConditionTexts texts = ConditionTexts(conditions);
+    if (SameTextIgnoringCase(ownerRegionName, texts[rpTown])) {
         SetPartText(conditions, rpTown, QString());
-    if (HasConditionOnAbsentPart(file, conditions)) return;
+        texts[rpTown].clear();
+    }
+    if (HasConditionOnAbsentPart(file, texts)) return;
 
     TOpenBracket open(file);
     const auto window = FindPhoneRange(file, query);
@@ -281,7 +296,7 @@ void SearchDataFile(TDataFile& file, const TQuery& query, const IPtr<ISearchResu
     const TQueryClass queryClass = ClassifyQuery(file.PhoneLength(), conditions);
     if (queryClass == qcNone) return hits->AddRange(fileIndex, window->First, window->Last);
 
-    const TCompiledConditions compiled(file, query, conditions);
+    const TCompiledConditions compiled(file, query, conditions, texts);
     if (compiled.MatchesNothing()) return;
     const bool rangeWindow = queryClass == qcPhone;
     TFileSearch(file, *hits, fileIndex, compiled, queryClass)

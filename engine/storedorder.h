@@ -26,8 +26,10 @@ public:
     const TRawRecord& RawAt(int position);
 
     // The first position of first .. last whose stored value of `part` is at least `bound`, or
-    // last + 1. Gallops forward from `first`, so nearby answers cost few reads.
+    // last + 1, by a binary search.
     int LowerBound(TRecordPart part, int first, int last, std::int64_t bound);
+    // The same, galloping forward from `first`, so that an answer near `first` costs few reads.
+    int LowerBoundNear(TRecordPart part, int first, int last, std::int64_t bound);
     // The block of first .. last whose stored values of `part` lie in from .. to, if any.
     std::optional<TPositionBlock> FindKeyRange(TRecordPart part, int first, int last,
                                                std::int64_t from, std::int64_t to);

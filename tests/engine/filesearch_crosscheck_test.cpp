@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <random>
+#include <unordered_map>
 
 #include "engine/datafile.h"
 #include "engine/filesearch.h"
@@ -58,7 +59,10 @@ public:
         return std::min(n - 1, static_cast<int>(n * u * u * u));
     }
 
+    // Word `index` of a fixed, endless vocabulary.
     QString Word(int index) {
+        auto known = words_.find(index);
+        if (known != words_.end()) return known->second;
         static const char16_t* syllables[] = {u"ка", u"ло", u"ми", u"ов", u"ев", u"ин", u"ра",
                                               u"то", u"ён", u"ша", u"ив", u"пе"};
         std::mt19937 wordRandom(static_cast<unsigned>(index) * 7919u + 13u);
@@ -67,7 +71,7 @@ public:
         for (int i = 0; i < length; ++i) word += QString::fromUtf16(syllables[wordRandom() % 12]);
         if (wordRandom() % 3 == 0) word += u"ов";
         word[0] = word[0].toUpper();
-        return word;
+        return words_.emplace(index, word).first->second;
     }
 
     QString RandomCase(const QString& text) {
@@ -80,6 +84,7 @@ public:
 
 private:
     std::mt19937 random_;
+    std::unordered_map<int, QString> words_;
 };
 
 std::vector<TPhoneItem> GenerateEntries(const Shape& shape, Generator& g) {
