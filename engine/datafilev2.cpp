@@ -181,7 +181,7 @@ void TDataFileV2::LoadDictionary(int section, int step) {
     const std::int64_t size = sectionSizes_[section];
     if (offset == 0 || size == 0) return;
     QByteArray bytes(size, Qt::Uninitialized);
-    stream_->ReadAt(offset, size, bytes.data(), Structure(section));
+    stream_->ReadAt(offset, size, bytes.data(), SectionName(section));
     TDictionaryEntryRead onEntry;
     if (OnProgress)
         onEntry = [&](std::uint32_t entry, std::uint32_t count) {
@@ -204,7 +204,7 @@ int TDataFileV2::RecordAt(int position, TStoredOrder order) {
     OpenBracket bracket(*this);
     const std::int64_t entryOffset = sectionOffsets_[section] + std::int64_t(position) * indexEntrySize_;
     char entry[4];
-    stream_->ReadAt(entryOffset, indexEntrySize_, entry, Structure(section));
+    stream_->ReadAt(entryOffset, indexEntrySize_, entry, SectionName(section));
     const std::uint32_t record = LoadUN(entry, indexEntrySize_);
     if (record >= recordCount_)
         Corrupt(Structure(section), entryOffset,

@@ -13,6 +13,10 @@ namespace {
 
 // Bytes read at once when reads follow one another.
 constexpr std::int64_t kReadAhead = 64 * 1024;
+// The block cache: reads up to a block long that lie in one block are served from it. Block n
+// goes to slot n mod kCachedBlocks.
+constexpr std::int64_t kBlockSize = 4096;
+constexpr std::size_t kCachedBlocks = 512;
 
 }  // namespace
 
@@ -23,14 +27,19 @@ TFileReader::TFileReader(const QString& path) : file_(path) {
     size_ = file_.size();
 }
 
-void TFileReader::ReadAt(std::int64_t offset, std::int64_t size, char* dest, const QString& structure) {
+void TFileReader::ReadAt(std::int64_t offset, std::int64_t size, char* dest, const char* structure) {
     if (offset < 0 || size < 0 || offset > size_ || size > size_ - offset)
-        ThrowCorrupt(file_.fileName(), structure, offset,
+        ThrowCorrupt(file_.fileName(), QString::fromLatin1(structure), offset,
                      QString("%1 bytes run past the end of the file (%2 bytes)").arg(size).arg(size_));
     if (size == 0) return;
     const bool sequential = offset == nextSequential_;
     nextSequential_ = offset + size;
     const bool buffered = offset >= bufferOffset_ && offset + size <= bufferOffset_ + buffer_.size();
+    if (!buffered && !sequential && offset / kBlockSize == (offset + size - 1) / kBlockSize) {
+        const CachedBlock& block = BlockAt(offset, structure);
+        std::memcpy(dest, block.bytes.data() + (offset - block.index * kBlockSize), static_cast<std::size_t>(size));
+        return;
+    }
     if (!buffered && !(sequential && size < kReadAhead)) {
         Fill(offset, size, structure);
     } else if (!buffered) {
@@ -39,21 +48,42 @@ void TFileReader::ReadAt(std::int64_t offset, std::int64_t size, char* dest, con
     std::memcpy(dest, buffer_.constData() + (offset - bufferOffset_), static_cast<std::size_t>(size));
 }
 
-void TFileReader::Fill(std::int64_t offset, std::int64_t size, const QString& structure) {
+const TFileReader::CachedBlock& TFileReader::BlockAt(std::int64_t offset, const char* structure) {
+    if (blocks_.empty()) blocks_.resize(kCachedBlocks);
+    const std::int64_t index = offset / kBlockSize;
+    CachedBlock& block = blocks_[static_cast<std::size_t>(index) % kCachedBlocks];
+    if (block.index != index) {
+        block.index = -1;
+        block.bytes.resize(static_cast<std::size_t>(std::min(kBlockSize, size_ - index * kBlockSize)));
+        ReadExactly(index * kBlockSize, static_cast<std::int64_t>(block.bytes.size()), block.bytes.data(), structure);
+        block.index = index;
+    }
+    return block;
+}
+
+void TFileReader::Fill(std::int64_t offset, std::int64_t size, const char* structure) {
     buffer_.resize(size);
+    try {
+        ReadExactly(offset, size, buffer_.data(), structure);
+    } catch (...) {
+        buffer_.clear();
+        throw;
+    }
+    bufferOffset_ = offset;
+}
+
+void TFileReader::ReadExactly(std::int64_t offset, std::int64_t size, char* dest, const char* structure) {
     std::int64_t done = 0;
     while (done < size) {
-        const ssize_t got = ::pread(file_.handle(), buffer_.data() + done,
-                                    static_cast<std::size_t>(size - done), offset + done);
+        const ssize_t got = ::pread(file_.handle(), dest + done, static_cast<std::size_t>(size - done), offset + done);
         if (got < 0 && errno == EINTR) continue;
         if (got < 0)
             throw FileAccessError(QString("%1: cannot read the %2: %3")
-                                      .arg(file_.fileName(), structure, QString::fromLocal8Bit(std::strerror(errno))));
-        if (got == 0) {
-            buffer_.clear();
-            ThrowCorrupt(file_.fileName(), structure, offset + done, "the file ended early (it shrank while open)");
-        }
+                                      .arg(file_.fileName(), QString::fromLatin1(structure),
+                                           QString::fromLocal8Bit(std::strerror(errno))));
+        if (got == 0)
+            ThrowCorrupt(file_.fileName(), QString::fromLatin1(structure), offset + done,
+                         "the file ended early (it shrank while open)");
         done += got;
     }
-    bufferOffset_ = offset;
 }

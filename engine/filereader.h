@@ -1,10 +1,13 @@
 #pragma once
 // Reads byte ranges of a file opened for reading without locking it against others. Sequential
-// reads are served from a read-ahead buffer; a read elsewhere reads only what it asks for.
+// reads are served from a read-ahead buffer. Small reads elsewhere (records and index entries)
+// are served from a cache of file blocks, so that the binary searches of a search read each
+// block once while the file stays open; a larger read reads only what it asks for.
 
 #include <QFile>
 #include <QString>
 #include <cstdint>
+#include <vector>
 
 class TFileReader {
 public:
@@ -15,14 +18,24 @@ public:
     // Copies `size` bytes at `offset` into `dest`. Throws CorruptFileError when the range lies
     // past the end of the file (`structure` names what was being read) and FileAccessError when
     // reading fails.
-    void ReadAt(std::int64_t offset, std::int64_t size, char* dest, const QString& structure);
+    void ReadAt(std::int64_t offset, std::int64_t size, char* dest, const char* structure);
 
 private:
-    void Fill(std::int64_t offset, std::int64_t size, const QString& structure);
+    struct CachedBlock {
+        std::int64_t index = -1;
+        std::vector<char> bytes;
+    };
+
+    void Fill(std::int64_t offset, std::int64_t size, const char* structure);
+    // Reads exactly `size` bytes at `offset` from the file.
+    void ReadExactly(std::int64_t offset, std::int64_t size, char* dest, const char* structure);
+    // The cached block holding byte `offset`, read when it is not cached.
+    const CachedBlock& BlockAt(std::int64_t offset, const char* structure);
 
     QFile file_;
     std::int64_t size_ = 0;
     QByteArray buffer_;
     std::int64_t bufferOffset_ = 0;
     std::int64_t nextSequential_ = -1;
+    std::vector<CachedBlock> blocks_;
 };
