@@ -56,6 +56,9 @@ public:
     // KeyPartOrder[order][level].
     virtual TRecordPart KeyPart(TStoredOrder order, int level) = 0;
     virtual void ReadRawRecord(int index, TRawRecord& raw) = 0;
+    // One stored value of record `index`, as ReadRawRecord gives it; the search's binary
+    // searches read one key part of each probe.
+    virtual std::uint32_t ReadRawValue(int index, TRecordPart part) = 0;
     void ReadRecord(int index, TPhoneRecord& rec) override = 0;
     bool Search(const TQuery& query, const IPtr<ISearchResults>& results) override;
     void Open() override = 0;

@@ -214,7 +214,7 @@ int TDataFileV2::RecordAt(int position, TStoredOrder order) {
 
 TRecordPart TDataFileV2::KeyPart(TStoredOrder order, int level) { return KeyPartOrder[order][level]; }
 
-void TDataFileV2::ReadRawRecord(int index, TRawRecord& raw) {
+std::int64_t TDataFileV2::ReadRecordBytes(int index) {
     EnsureLoaded();
     if (index < 0 || std::uint32_t(index) >= recordCount_)
         throw InvalidValueError(QString("%1: there is no record %2 (the file holds %3)")
@@ -222,16 +222,28 @@ void TDataFileV2::ReadRawRecord(int index, TRawRecord& raw) {
     OpenBracket bracket(*this);
     const std::int64_t offset = kHeaderSize + std::int64_t(index) * recordSize_;
     stream_->ReadAt(offset, recordSize_, recordBuffer_.data(), "records");
+    return offset;
+}
+
+std::uint32_t TDataFileV2::StoredValue(TRecordPart part, int index, std::int64_t offset) const {
     const auto* record = reinterpret_cast<const std::uint8_t*>(recordBuffer_.constData());
-    for (int p = 0; p < kRecordPartCount; ++p)
-        raw[p] = ReadBitField(record, recordSize_, bitOffsets_[p], widths_[p]);
-    if (raw[rpPhone] > 0) {
-        const std::uint64_t phone = std::uint64_t(raw[rpPhone]) + phoneBase_ - 1;
-        if (phone > std::numeric_limits<std::uint32_t>::max())
-            Corrupt("records", offset, QString("record %1: stored phone %2 plus the phone base %3 passes 32 bits")
-                                           .arg(index).arg(raw[rpPhone]).arg(phoneBase_));
-        raw[rpPhone] = static_cast<std::uint32_t>(phone);
-    }
+    const std::uint32_t value = ReadBitField(record, recordSize_, bitOffsets_[part], widths_[part]);
+    if (part != rpPhone || value == 0) return value;
+    const std::uint64_t phone = std::uint64_t(value) + phoneBase_ - 1;
+    if (phone > std::numeric_limits<std::uint32_t>::max())
+        Corrupt("records", offset, QString("record %1: stored phone %2 plus the phone base %3 passes 32 bits")
+                                       .arg(index).arg(value).arg(phoneBase_));
+    return static_cast<std::uint32_t>(phone);
+}
+
+void TDataFileV2::ReadRawRecord(int index, TRawRecord& raw) {
+    const std::int64_t offset = ReadRecordBytes(index);
+    for (int p = 0; p < kRecordPartCount; ++p) raw[p] = StoredValue(TRecordPart(p), index, offset);
+}
+
+std::uint32_t TDataFileV2::ReadRawValue(int index, TRecordPart part) {
+    const std::int64_t offset = ReadRecordBytes(index);
+    return StoredValue(part, index, offset);
 }
 
 void TDataFileV2::ReadRecord(int index, TPhoneRecord& rec) {

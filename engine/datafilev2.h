@@ -30,6 +30,7 @@ public:
     int RecordAt(int position, TStoredOrder order) override;
     TRecordPart KeyPart(TStoredOrder order, int level) override;
     void ReadRawRecord(int index, TRawRecord& raw) override;
+    std::uint32_t ReadRawValue(int index, TRecordPart part) override;
     void ReadRecord(int index, TPhoneRecord& rec) override;
     void Open() override;
     void Close() override;
@@ -52,6 +53,10 @@ private:
     void ForgetContents() override;
     bool HasFieldAmong(std::span<const TRecordPart> parts) const;
     void LoadDictionary(int section, int step);
+    // Reads record `index` into recordBuffer_; answers its offset.
+    std::int64_t ReadRecordBytes(int index);
+    // The stored value of `part` in recordBuffer_, the phone decoded.
+    std::uint32_t StoredValue(TRecordPart part, int index, std::int64_t offset) const;
     void CheckHeader(std::int64_t fileSize);
     void ComputeSections(std::int64_t fileSize);
     [[noreturn]] void Corrupt(const QString& structure, std::int64_t offset, const QString& fault) const;
