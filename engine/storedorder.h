@@ -35,7 +35,11 @@ public:
                                                std::int64_t from, std::int64_t to);
 
 private:
-    std::int64_t ValueAt(int position, TRecordPart part) { return RawAt(position)[part]; }
+    // One stored value at a position: what a probe of a binary search reads.
+    std::int64_t ValueAt(int position, TRecordPart part) {
+        if (position == cachedPosition_) return cached_[part];
+        return file_.ReadRawValue(RecordAt(position), part);
+    }
 
     TDataFile& file_;
     TStoredOrder order_;
