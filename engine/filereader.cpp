@@ -16,7 +16,7 @@ constexpr std::int64_t kReadAhead = 64 * 1024;
 // The block cache: reads up to a block long that lie in one block are served from it. Block n
 // goes to slot n mod kCachedBlocks.
 constexpr std::int64_t kBlockSize = 4096;
-constexpr std::size_t kCachedBlocks = 512;
+constexpr std::size_t kCachedBlocks = 2048;
 
 }  // namespace
 
