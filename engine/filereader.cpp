@@ -14,9 +14,10 @@ namespace {
 // Bytes read at once when reads follow one another.
 constexpr std::int64_t kReadAhead = 64 * 1024;
 // The block cache: reads up to a block long that lie in one block are served from it. Block n
-// goes to slot n mod kCachedBlocks.
+// goes to slot n mod the slot count, which is the file's block count up to kMostCachedBlocks
+// (16 MB), so a smaller file is cached whole without two blocks sharing a slot.
 constexpr std::int64_t kBlockSize = 4096;
-constexpr std::size_t kCachedBlocks = 2048;
+constexpr std::int64_t kMostCachedBlocks = 4096;
 
 }  // namespace
 
@@ -49,9 +50,10 @@ void TFileReader::ReadAt(std::int64_t offset, std::int64_t size, char* dest, con
 }
 
 const TFileReader::CachedBlock& TFileReader::BlockAt(std::int64_t offset, const char* structure) {
-    if (blocks_.empty()) blocks_.resize(kCachedBlocks);
+    if (blocks_.empty())
+        blocks_.resize(static_cast<std::size_t>(std::min(kMostCachedBlocks, (size_ + kBlockSize - 1) / kBlockSize)));
     const std::int64_t index = offset / kBlockSize;
-    CachedBlock& block = blocks_[static_cast<std::size_t>(index) % kCachedBlocks];
+    CachedBlock& block = blocks_[static_cast<std::size_t>(index) % blocks_.size()];
     if (block.index != index) {
         block.index = -1;
         block.bytes.resize(static_cast<std::size_t>(std::min(kBlockSize, size_ - index * kBlockSize)));
