@@ -185,6 +185,8 @@ private:
 
     // A block whose values at `level` all pass: split it by value when that pays, else test it.
     void SearchBlock(int level, int first, int last) {
+        // No condition below this level: the block is all hits.
+        if (level + 1 > lastLevel_) return AddAll(first, last);
         const TRecordPart part = KeyPart(level);
         const std::int64_t size = std::int64_t{last} - first + 1;
         // At least 1 also in a damaged index whose values do not ascend.
