@@ -143,10 +143,16 @@ IPtr<TDataFile> OpenedFile() {
     return file;
 }
 
-// Hits per query, averaged over the variants, for the summary.
+// Hits per query, averaged over the variants (each run once, untimed), for the summary.
 std::unordered_map<std::string, double>& HitCounts() {
     static std::unordered_map<std::string, double> counts;
     return counts;
+}
+
+std::size_t SearchOurs(TDataFile& file, TSearchResults& results, const BenchQuery& query) {
+    results.Clear();
+    file.Search(query.ours, IPtr<ISearchResults>(&results));
+    return static_cast<std::size_t>(results.Count());
 }
 
 void Ours(benchmark::State& state) {
@@ -157,16 +163,26 @@ void Ours(benchmark::State& state) {
     file->Open();
     const IPtr<TSearchResults> results = MakeCounted(new TSearchResults);
     results->AddDataFile(IPtr<IDataFile>(file.get()));
-    std::size_t next = 0, hits = 0, runs = 0;
+    std::size_t hits = 0;
+    for (const BenchQuery& query : queries) hits += SearchOurs(*file, *results, query);
+    HitCounts()[std::string("ours ") + queryClass.name] = double(hits) / double(queries.size());
+    std::size_t next = 0;
     for (auto _ : state) {
-        results->Clear();
-        file->Search(queries[next].ours, IPtr<ISearchResults>(results.get()));
+        benchmark::DoNotOptimize(SearchOurs(*file, *results, queries[next]));
         next = (next + 1) % queries.size();
-        hits += results->Count();
-        ++runs;
     }
     file->Close();
-    HitCounts()[std::string("ours ") + queryClass.name] = double(hits) / double(runs);
+}
+
+std::size_t SearchSqlite(SqliteStatement& select, const BenchQuery& query) {
+    query.bind(select);
+    std::size_t hits = 0;
+    while (select.Step()) {
+        benchmark::DoNotOptimize(select.ColumnNumber(0));
+        ++hits;
+    }
+    select.Reset();
+    return hits;
 }
 
 void Sqlite(benchmark::State& state) {
@@ -174,20 +190,16 @@ void Sqlite(benchmark::State& state) {
     const std::vector<BenchQuery> queries = QueriesOf(queryClass);
     SqliteDatabase db(BenchCorpus::Of(kRows).SqliteFile());
     const auto select = db.Prepare(std::string("SELECT rowid FROM entries WHERE ") + queryClass.where);
-    std::size_t next = 0, hits = 0, runs = 0;
     db.Execute("BEGIN");
+    std::size_t hits = 0;
+    for (const BenchQuery& query : queries) hits += SearchSqlite(*select, query);
+    HitCounts()[std::string("sqlite ") + queryClass.name] = double(hits) / double(queries.size());
+    std::size_t next = 0;
     for (auto _ : state) {
-        queries[next].bind(*select);
-        while (select->Step()) {
-            benchmark::DoNotOptimize(select->ColumnNumber(0));
-            ++hits;
-        }
-        select->Reset();
+        benchmark::DoNotOptimize(SearchSqlite(*select, queries[next]));
         next = (next + 1) % queries.size();
-        ++runs;
     }
     db.Execute("COMMIT");
-    HitCounts()[std::string("sqlite ") + queryClass.name] = double(hits) / double(runs);
 }
 
 // The sorts: every tenth record of the file as hits, and the same rows in SQLite.
