@@ -51,7 +51,8 @@ void TFileReader::ReadAt(std::int64_t offset, std::int64_t size, char* dest, con
 
 const TFileReader::CachedBlock& TFileReader::BlockAt(std::int64_t offset, const char* structure) {
     if (blocks_.empty())
-        blocks_.resize(static_cast<std::size_t>(std::min(kMostCachedBlocks, (size_ + kBlockSize - 1) / kBlockSize)));
+        blocks_.resize(static_cast<std::size_t>(
+            std::clamp<std::int64_t>((size_ + kBlockSize - 1) / kBlockSize, 1, kMostCachedBlocks)));
     const std::int64_t index = offset / kBlockSize;
     CachedBlock& block = blocks_[static_cast<std::size_t>(index) % blocks_.size()];
     if (block.index != index) {
