@@ -94,6 +94,8 @@ SearchArguments ParseArguments(const QStringList& args) {
         throw UsageError("--folder and --region go together");
     if (parsed.fileName.isEmpty() == parsed.folder.Folder.isEmpty())
         throw UsageError("name either a file or a program folder");
+    if (!parsed.folder.Folder.isEmpty() && (parsed.countOnly || parsed.sortKind || !parsed.regionName.isEmpty()))
+        throw UsageError("--count, --sort and --region-name go with a file, not with --folder");
     parsed.query.Conditions = conditions;
     return parsed;
 }
