@@ -25,6 +25,8 @@ constexpr int kRepetitions = 3;
 
 // Targets: our list-mode write against SQLite's import, our file size against SQLite's, and
 // absolute bounds for loading and for one random record read.
+// The targets of writing and loading hold for the largest size.
+constexpr std::int64_t kTargetSize = 1'000'000;
 constexpr double kWriteRatioTarget = 0.5;
 constexpr double kSizeRatioTarget = 0.1;
 constexpr double kOpenAndLoadTarget = 0.3;
@@ -227,10 +229,12 @@ void PrintSummary(const SummaryReporter& reporter) {
         const double random = seconds("ReadAtRandom") * perRandomRead;
         std::printf("\n%lld generated entries             %12s %12s %8s   %s\n",
                     static_cast<long long>(size), "ours", "SQLite", "ratio", "target");
-        PrintTimes("write, list mode", writeList, import, "<= 0.5 x SQLite",
-                   Within(writeList / import, kWriteRatioTarget));
+        const bool targetSize = size == kTargetSize;
+        PrintTimes("write, list mode", writeList, import, targetSize ? "<= 0.5 x SQLite" : "",
+                   targetSize ? Within(writeList / import, kWriteRatioTarget) : std::nullopt);
         PrintTimes("write, direct mode", seconds("WriteDirectMode"), import);
-        PrintTimes("open, load dictionaries", load, NAN, "< 0.3 s", Within(load, kOpenAndLoadTarget));
+        PrintTimes("open, load dictionaries", load, NAN, targetSize ? "< 0.3 s" : "",
+                   targetSize ? Within(load, kOpenAndLoadTarget) : std::nullopt);
         PrintTimes("read in order, per record", seconds("ReadInOrder") * perRecord,
                    seconds("SqliteReadInOrder") * perRecord);
         PrintTimes("read at random, per record", random,
