@@ -1,6 +1,7 @@
 // The program's start: the modules, the platform and graphics checks, the main window.
 
 #include <QApplication>
+#include <QDir>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -60,6 +61,9 @@ TEST_P(ProgramStartTest, ShowsTheWindowOrOnlyTheFirstFailure) {
         EXPECT_EQ(messages_[0].second,
                   QString(c.message).replace("%folder%", program_.Folder().Path()));
         EXPECT_FALSE(windowShown_);
+        EXPECT_TRUE(QDir(program_.SettingsFolder().Path())
+                        .entryList(QDir::AllEntries | QDir::NoDotAndDotDot)
+                        .isEmpty());
     }
     EXPECT_TRUE(frmMain.isNull());
     EXPECT_FALSE(MainData);
