@@ -8,7 +8,9 @@
 #include <QTreeView>
 
 #include "app/appevents.h"
+#include "app/directorytree.h"
 #include "app/mainlayout.h"
+#include "app/querysearch.h"
 #include "app/widgets/messageballoon.h"
 #include "app/widgets/ribbon.h"
 #include "engine/corrector.h"
@@ -68,6 +70,8 @@ void TfrmMain::FormCreate() {
         AppEventsException(e.Message());
     }
     AttachProgressToDataFiles();
+    DirectoryTree = new TDirectoryTree(*this);
+    QuerySearch = new TQuerySearch(*this, *DirectoryTree);
 }
 
 void TfrmMain::AttachProgressToDataFiles() {
@@ -109,6 +113,7 @@ void TfrmMain::PostFreeObject(QObject* object) {
 }
 
 void TfrmMain::SelectLastDirectory() {
+    DirectoryTree->SelectLastDirectory();
     emit LastDirectorySelectionDue();
 }
 

@@ -19,6 +19,8 @@ class QTimer;
 class QToolBar;
 class QTreeView;
 class TApplicationEvents;
+class TDirectoryTree;
+class TQuerySearch;
 class TMessageBalloon;
 class TRibbon;
 class TRibbonApplicationMenu;
@@ -76,6 +78,9 @@ public:
     QFileDialog* dlgExport = nullptr;
     QFontDialog* dlgFont = nullptr;
     TEurekaLog* CrashReporter = nullptr;
+    // The areas of the search tab: the directory choice and the road of a search.
+    TDirectoryTree* DirectoryTree = nullptr;
+    TQuerySearch* QuerySearch = nullptr;
 
 signals:
     // The deferred selection of the directory used last is due (the window has appeared).

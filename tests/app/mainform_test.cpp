@@ -37,8 +37,8 @@ TEST_F(MainFormTest, EveryCommandIsDefinedOnce) {
 }
 
 TEST_F(MainFormTest, CommandsOfLaterWorkStayDisabled) {
-    const QSet<QString> working = {"bbExit", "bbSettings", "bbColor", "bbFonts", "bbColumns",
-                                   "bbLanguage"};
+    const QSet<QString> working = {"bbExit",  "bbClear",   "bbSettings", "bbColor",
+                                   "bbFonts", "bbColumns", "bbLanguage"};
     for (const QAction* action : window_.findChildren<QAction*>()) {
         if (!action->objectName().startsWith("bb") || action->isSeparator()) continue;
         EXPECT_EQ(action->isEnabled(), working.contains(action->objectName()))
