@@ -338,6 +338,9 @@ void BuildOthers(TfrmMain& window) {
 }  // namespace
 
 void BuildMainLayout(TfrmMain& window) {
+    // Every command belongs to the window, so its shortcut works wherever the command shows,
+    // and also for commands no bar shows (the Delete key).
+    window.addActions(window.findChildren<QAction*>());
     SetImages(window);
     BuildMenus(window);
     BuildRibbon(window);

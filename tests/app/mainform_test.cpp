@@ -1,6 +1,8 @@
 // The main window's frame: its commands, the ribbon tabs and the posted messages.
 
 #include <QAction>
+#include <QApplication>
+#include <QTest>
 #include <QLabel>
 #include <QSet>
 #include <QSignalSpy>
@@ -167,6 +169,14 @@ TEST_F(MainFormTest, ClosesWithoutAskingWhenNothingIsUnsaved) {
     window_.show();
     EXPECT_TRUE(window_.close());
     EXPECT_FALSE(window_.Assistant->IsShowing());
+}
+
+TEST_F(MainFormTest, CtrlF4ClosesTheWindow) {
+    window_.show();
+    QApplication::setActiveWindow(&window_);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window_));
+    QTest::keyClick(&window_, Qt::Key_F4, Qt::ControlModifier);
+    EXPECT_FALSE(window_.isVisible());
 }
 
 TEST_F(MainFormTest, ExitClosesTheWindow) {
