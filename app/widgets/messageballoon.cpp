@@ -108,6 +108,8 @@ int TMessageBalloon::MsgDlg(const QString& text, TMsgDlgType type, TMsgDlgButton
     connect(balloon, &QDialog::finished, this, [this] { BalloonClosed(); });
     balloon->PointAt(anchor_);
     if (!buttons) {
+        // A message that asks nothing leaves the keyboard where the user is typing.
+        balloon->setAttribute(Qt::WA_ShowWithoutActivating);
         balloon->show();
         return mrNone;
     }
