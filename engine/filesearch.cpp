@@ -165,7 +165,7 @@ private:
         const auto& ranges = conditions_.Values(part).Ranges();
         auto range = ranges.begin();
         for (int position = first; position <= last;) {
-            const std::uint32_t value = reader_.RawAt(position)[part];
+            const std::uint32_t value = reader_.ValueAt(position, part);
             range = std::lower_bound(range, ranges.end(), value,
                                      [](const TValueRange& r, std::uint32_t v) { return r.To < v; });
             if (range == ranges.end()) return;
@@ -191,12 +191,12 @@ private:
         const std::int64_t size = std::int64_t{last} - first + 1;
         // At least 1 also in a damaged index whose values do not ascend.
         const std::int64_t valuesPresent = std::max<std::int64_t>(
-            std::int64_t{reader_.RawAt(last)[part]} - reader_.RawAt(first)[part] + 1, 1);
+            std::int64_t{reader_.ValueAt(last, part)} - reader_.ValueAt(first, part) + 1, 1);
         if (size < kSmallWindow || size / valuesPresent < kFewRecordsPerValue)
             return FilterWindow(level + 1, first, last);
         if (valuesPresent == 1) return SearchLevel(level + 1, first, last);
         for (int position = first; position <= last;) {
-            const std::uint32_t value = reader_.RawAt(position)[part];
+            const std::uint32_t value = reader_.ValueAt(position, part);
             const int end = reader_.LowerBoundNear(part, position, last, std::int64_t{value} + 1) - 1;
             SearchLevel(level + 1, position, end);
             position = end + 1;

@@ -34,12 +34,13 @@ public:
     std::optional<TPositionBlock> FindKeyRange(TRecordPart part, int first, int last,
                                                std::int64_t from, std::int64_t to);
 
-private:
-    // One stored value at a position: what a probe of a binary search reads.
-    std::int64_t ValueAt(int position, TRecordPart part) {
+    // One stored value of the record at a position: what a probe of a binary search reads.
+    std::uint32_t ValueAt(int position, TRecordPart part) {
         if (position == cachedPosition_) return cached_[part];
         return file_.ReadRawValue(RecordAt(position), part);
     }
+
+private:
 
     TDataFile& file_;
     TStoredOrder order_;

@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <QtEndian>
 #include <memory>
 
 #include "engine/datafile.h"
+#include "engine/errors.h"
 #include "engine/filesearch.h"
 #include "engine/searchresults.h"
 #include "tests/support/directoryfixture.h"
@@ -142,6 +144,8 @@ const SearchCase kSearchCases[] = {
      {123450, 123455, 123459}},
     {"TypedPhoneLongerThanTheNumbersIsCut", false, {{rpPhone, "1234009"}}, 0, kNoRangeEnd, "",
      {123400}},
+    {"ManyWildcardsInThePhone", false, {{rpPhone, "?????5"}}, 0, kNoRangeEnd, "",
+     {121005, 123455, 300015, 300025, 300035, 555555}},
     {"PhonePrefixWithAWindowAbove32", false, {{rpPhone, "3000"}}, 0, kNoRangeEnd, "",
      Span(300006, 300041)},
     {"PhoneWithRangeMeetsBoth", false, {{rpPhone, "1234"}}, 123451, 123460, "",
@@ -185,5 +189,28 @@ const SearchCase kSearchCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Queries, FileSearchTest, testing::ValuesIn(kSearchCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(FileSearchDamage, AnIndexEntryNamingNoRecordIsReported) {
+    TempFolder folder;
+    const QString path = folder.File("damaged.dat");
+    WriteDirectory(path, TownEntries(), {.digits = 6, .codePage = 1200});
+    QByteArray bytes = ReadWholeFile(path);
+    const auto nameIndex = qFromLittleEndian<std::uint32_t>(bytes.constData() + 39);
+    bytes[nameIndex] = char(0xFF);  // record 255 of 54
+    folder.WriteFile("damaged.dat", bytes);
+
+    const IPtr<TDataFile> file = TDataFile::CreateDataFile(path);
+    const IPtr<TSearchResults> results = MakeCounted(new TSearchResults);
+    results->AddDataFile(IPtr<IDataFile>(file.get()));
+    TQuery query;
+    ClearRecord(query.Conditions);
+    SetPartText(query.Conditions, rpLastName, "*");
+    EXPECT_THROW(file->Search(query, IPtr<ISearchResults>(results.get())), CorruptFileError);
+    // The failed search leaves the file usable: a search by the phone order still answers.
+    ClearRecord(query.Conditions);
+    SetPartText(query.Conditions, rpPhone, "1234");
+    file->Search(query, IPtr<ISearchResults>(results.get()));
+    EXPECT_EQ(results->Count(), 5);
+}
 
 }  // namespace
