@@ -18,6 +18,9 @@ constexpr std::int64_t kReadAhead = 64 * 1024;
 // (16 MB), so a smaller file is cached whole without two blocks sharing a slot.
 constexpr std::int64_t kBlockSize = 4096;
 constexpr std::int64_t kMostCachedBlocks = 4096;
+// Small reads elsewhere that go straight to the file before the cache is set up: a reader opened
+// for a record or two never allocates it.
+constexpr int kReadsBeforeCaching = 8;
 
 }  // namespace
 
@@ -36,7 +39,8 @@ void TFileReader::ReadAt(std::int64_t offset, std::int64_t size, char* dest, con
     const bool sequential = offset == nextSequential_;
     nextSequential_ = offset + size;
     const bool buffered = offset >= bufferOffset_ && offset + size <= bufferOffset_ + buffer_.size();
-    if (!buffered && !sequential && offset / kBlockSize == (offset + size - 1) / kBlockSize) {
+    const bool inOneBlock = offset / kBlockSize == (offset + size - 1) / kBlockSize;
+    if (!buffered && !sequential && inOneBlock && ++scatteredReads_ > kReadsBeforeCaching) {
         const CachedBlock& block = BlockAt(offset, structure);
         std::memcpy(dest, block.bytes.data() + (offset - block.index * kBlockSize), static_cast<std::size_t>(size));
         return;

@@ -38,4 +38,5 @@ private:
     std::int64_t bufferOffset_ = 0;
     std::int64_t nextSequential_ = -1;
     std::vector<CachedBlock> blocks_;
+    int scatteredReads_ = 0;
 };

@@ -1,6 +1,7 @@
 #include "engine/hitsort.h"
 
 #include <algorithm>
+#include <functional>
 #include <unordered_map>
 #include <utility>
 
