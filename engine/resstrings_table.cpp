@@ -116,6 +116,7 @@ const ResStringEntry kBuiltInStrings[] = {
     {64405, u"%d phones found"},
     {64406, u"There are no phones found."},
     {64407, u"Search Result"},
+    {64408, u"Phone: %s\rLocation: %s\rThere are no directory for this location."},
     {64409, u"To search in all directories you must enter any query parameter."},
     {64410, u"Search in all directories could take a long time. Are sure you want to search in all directories?"},
     {64411, u"Sending e-mail with error description"},
