@@ -67,7 +67,7 @@ struct TWalkEntry {
 class TSaveRun {
 public:
     TSaveRun(std::vector<TPhoneItem>& items, std::vector<TWalkEntry> walk,
-             std::uint16_t codePage, const std::function<void(const QString&, int)>& report)
+             std::uint16_t codePage, const TDataProgressEvent& report)
         : items_(items), walk_(std::move(walk)), report_(report) {
         for (int d = 0; d < kDictionaryCount; ++d) dictionaries_.emplace_back(codePage);
     }
@@ -101,7 +101,7 @@ private:
 
     std::vector<TPhoneItem>& items_;
     std::vector<TWalkEntry> walk_;  // the items in slot order
-    const std::function<void(const QString&, int)>& report_;
+    const TDataProgressEvent& report_;
     std::vector<TDictionaryWriter> dictionaries_;
     std::array<std::vector<std::uint32_t>, kDictionaryCount> idsOfItem_;  // [dictionary][item]
     std::vector<TRawRecord> valuesOfItem_;  // the stored values of each item
@@ -348,7 +348,7 @@ void TPhoneCreator::SaveToFile(const QString& fileName) {
     } else {
         slots_->ForEach([&](std::uint32_t phone, std::uint32_t item) { walk.push_back({phone, item}); });
     }
-    const std::function<void(const QString&, int)> report = [this](const QString& step, int percent) { Report(step, percent); };
+    const TDataProgressEvent report = [this](const QString& step, int percent) { Report(step, percent); };
     TSaveRun run(items_, std::move(walk), codePage_, report);
     run.ProcessStrings();
     run.ComputeStoredValues();
