@@ -47,7 +47,12 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent) {
     frmMain = this;
 }
 
-TfrmMain::~TfrmMain() = default;
+TfrmMain::~TfrmMain() {
+    // The areas reach into the window; they go while it is whole, before its widgets are torn
+    // down and send their last events.
+    delete QuerySearch;
+    delete DirectoryTree;
+}
 
 void TfrmMain::FormCreate() {
     CrashReporter = new TEurekaLog(this);
