@@ -8,7 +8,7 @@ packages=(
     libgtest-dev libgmock-dev
     libbenchmark-dev libsqlite3-dev
     clang
-    xvfb xauth
+    xvfb xauth xdotool
 )
 sudo_cmd=()
 if [ "$(id -u)" -ne 0 ]; then
