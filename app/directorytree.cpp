@@ -39,17 +39,21 @@ TDirectoryTree::TDirectoryTree(TfrmMain& window)
     : QObject(&window),
       DataSource(new TRegionsDataSource(this)),
       bbRegions(qobject_cast<QToolButton*>(QueryItem(window, "bbRegions")->Editor())),
-      window_(window) {
-    QTreeView* tree = window.tlRegions;
+      window_(window),
+      tree_(window.tlRegions),
+      treeViewport_(window.tlRegions->viewport()) {
+    QTreeView* tree = tree_;
     tree->setModel(DataSource);
     tree->setColumnHidden(TRegionsDataSource::colCenter, true);
+    // The branches are drawn in the shown column.
+    tree->setTreePosition(TRegionsDataSource::colRegion);
     tree->setHeaderHidden(true);
     tree->setFrameShape(QFrame::NoFrame);
     tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tree->setUniformRowHeights(true);
     tree->setTextElideMode(Qt::ElideRight);
     tree->installEventFilter(this);
-    tree->viewport()->installEventFilter(this);
+    treeViewport_->installEventFilter(this);
     // The top row never collapses.
     connect(tree, &QTreeView::collapsed, this, [this, tree](const QModelIndex& index) {
         if (TRegionsDataSource::RecordIndex(index) == DataSource->TopRecord())
@@ -87,8 +91,8 @@ void TDirectoryTree::PopupTree() {
 }
 
 bool TDirectoryTree::eventFilter(QObject* watched, QEvent* event) {
-    QTreeView* tree = window_.tlRegions;
-    if (watched == tree && event->type() == QEvent::KeyPress) {
+    QTreeView* tree = tree_;
+    if (event->type() == QEvent::KeyPress && watched == tree) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
             ChooseFocusedRow();
@@ -105,7 +109,7 @@ bool TDirectoryTree::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
     }
-    if (watched == tree->viewport() && event->type() == QEvent::MouseButtonPress) {
+    if (event->type() == QEvent::MouseButtonPress && watched == treeViewport_) {
         const QPoint position = static_cast<QMouseEvent*>(event)->position().toPoint();
         const QModelIndex index = tree->indexAt(position);
         // A press on the branch sign expands or collapses; one on the text chooses.

@@ -13,6 +13,7 @@
 
 #include <QStringList>
 class QToolButton;
+class QTreeView;
 class TfrmMain;
 class TRegionsDataSource;
 
@@ -55,6 +56,9 @@ private:
     void SearchIncrementally(const QString& typed);
 
     TfrmMain& window_;
+    // The tree itself, for the event filter, which may run while the window is being destroyed.
+    QTreeView* tree_;
+    QWidget* treeViewport_;
     QString typedSoFar_;
     QElapsedTimer sinceTyped_;
 };

@@ -1,6 +1,7 @@
 #include "app/querysearch.h"
 
 #include <QKeyEvent>
+#include <algorithm>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTabWidget>
@@ -42,8 +43,10 @@ TSearchResults* ResultSet(const IPtr<ISearchResults>& results) {
 
 TQuerySearch::TQuerySearch(TfrmMain& window, TDirectoryTree& tree)
     : QObject(&window), window_(window), tree_(tree) {
-    for (const TQueryField& field : kQueryFields)
-        QueryEdit(window, field.name)->installEventFilter(this);
+    for (const TQueryField& field : kQueryFields) {
+        edits_.push_back(QueryEdit(window, field.name));
+        edits_.back()->installEventFilter(this);
+    }
     QLineEdit* phone = QueryEdit(window, "bbeditPhone");
     connect(phone, &QLineEdit::editingFinished, this,
             [phone] { phone->setText(ValidatedPhoneText(phone->text())); });
@@ -61,21 +64,18 @@ bool TQuerySearch::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress)
         return QObject::eventFilter(watched, event);
     const auto* key = static_cast<QKeyEvent*>(event);
-    auto* edit = static_cast<QLineEdit*>(watched);
+    const auto edit = std::find(edits_.begin(), edits_.end(), watched);
+    if (edit == edits_.end())
+        return false;
+    const TQueryField& field = kQueryFields[edit - edits_.begin()];
     if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-        if (edit == QueryEdit(window_, "bbeditPhone"))
-            edit->setText(ValidatedPhoneText(edit->text()));
+        if (field.part == rpPhone)
+            (*edit)->setText(ValidatedPhoneText((*edit)->text()));
         actSearchExecute();
         return true;
     }
     const QString typed = key->text();
-    if (typed.isEmpty())
-        return false;
-    for (const TQueryField& field : kQueryFields) {
-        if (QueryEdit(window_, field.name) == edit)
-            return !KeyAllowed(field.filter, typed[0]);
-    }
-    return false;
+    return !typed.isEmpty() && !KeyAllowed(field.filter, typed[0]);
 }
 
 TQueryTexts TQuerySearch::EditTexts() const {

@@ -6,10 +6,12 @@
 // ran first.
 
 #include <QObject>
+#include <vector>
 
 #include "app/querybuilder.h"
 #include "app/queryhistory.h"
 
+class QLineEdit;
 class TDirectoryTree;
 class TfrmMain;
 class TfrmResults;
@@ -46,5 +48,8 @@ private:
 
     TfrmMain& window_;
     TDirectoryTree& tree_;
+    // The edits in the order of kQueryFields, for the event filter, which may run while the
+    // window is being destroyed.
+    std::vector<QLineEdit*> edits_;
     TQueryHistory FQueries;
 };

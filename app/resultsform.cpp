@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QScrollBar>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "app/phonedatasource.h"
@@ -69,6 +70,9 @@ TfrmResults::TfrmResults(QWidget* parent)
 }
 
 TfrmResults::~TfrmResults() {
+    // The views outlive this part of the window by a little; their events stop coming here.
+    tvResults->viewport()->removeEventFilter(this);
+    tvResults->horizontalHeader()->viewport()->removeEventFilter(this);
     // The grid lets go of the data source before it goes.
     gridResults->SetDataSource(nullptr);
     delete dataSource_;
@@ -119,8 +123,11 @@ void TfrmResults::showEvent(QShowEvent* event) {
 }
 
 void TfrmResults::FormShow() {
-    gridResultsResize();
-    tvResults->resizeColumnsToContents();
+    // The best fit waits for the layout, so it measures the rows the view really shows.
+    QTimer::singleShot(0, this, [this] {
+        gridResultsResize();
+        tvResults->resizeColumnsToContents();
+    });
 }
 
 void TfrmResults::resizeEvent(QResizeEvent* event) {
