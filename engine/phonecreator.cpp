@@ -78,8 +78,8 @@ public:
     void TrackNumbers();
     void BuildHeader(std::uint8_t digits, std::uint16_t codePage, std::uint16_t langId);
     const QByteArray& Header() const { return header_; }
-    // List mode: leaves the creator's items in the sorted order.
-    void ReorderItems();
+    // The items in the order of the records written.
+    std::vector<std::uint32_t> WrittenOrder() const;
     void SortItems(std::uint16_t langId);
     // The stored values of every item, once the dictionaries are sorted and the base is known.
     void ComputeStoredValues();
@@ -185,11 +185,11 @@ void TSaveRun::BuildHeader(std::uint8_t digits, std::uint16_t codePage, std::uin
     AppendU8(header_, kLayoutBitPacked);
 }
 
-void TSaveRun::ReorderItems() {
-    std::vector<TPhoneItem> sorted;
-    sorted.reserve(walk_.size());
-    for (const TWalkEntry& entry : walk_) sorted.push_back(std::move(items_[entry.item]));
-    items_ = std::move(sorted);
+std::vector<std::uint32_t> TSaveRun::WrittenOrder() const {
+    std::vector<std::uint32_t> order;
+    order.reserve(walk_.size());
+    for (const TWalkEntry& entry : walk_) order.push_back(entry.item);
+    return order;
 }
 
 void TSaveRun::CheckLayout() const {
@@ -320,6 +320,7 @@ void TPhoneCreator::AddItem(std::uint32_t phone, const QString& lastName, const 
     if (listMode_) {
         if (items_.size() >= kMaxEntries)
             throw InvalidValueError(QString("a directory file holds at most %1 entries").arg(kMaxEntries));
+        listOrder_.push_back(static_cast<std::uint32_t>(items_.size()));
         items_.push_back(std::move(item));
         return;
     }
@@ -344,7 +345,7 @@ void TPhoneCreator::SaveToFile(const QString& fileName) {
     std::vector<TWalkEntry> walk;
     walk.reserve(items_.size());
     if (listMode_) {
-        for (std::size_t i = 0; i < items_.size(); ++i) walk.push_back({items_[i].Phone, static_cast<std::uint32_t>(i)});
+        for (std::uint32_t item : listOrder_) walk.push_back({items_[item].Phone, item});
     } else {
         slots_->ForEach([&](std::uint32_t phone, std::uint32_t item) { walk.push_back({phone, item}); });
     }
@@ -364,5 +365,6 @@ void TPhoneCreator::SaveToFile(const QString& fileName) {
     Report(step, 0);
     WriteFileWhole(fileName, {header_, run.Body()}, seam_ ? *seam_ : DefaultWriteSeam());
     Report(step, 100);
-    if (listMode_) run.ReorderItems();
+    // The items stay sorted for the next save, without moving them.
+    if (listMode_) listOrder_ = run.WrittenOrder();
 }

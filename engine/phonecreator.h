@@ -68,8 +68,9 @@ public:
 
     int Count() const { return static_cast<int>(items_.size()); }
     bool ListMode() const { return listMode_; }
-    // The entries in their current order (list mode: sorted after a save).
-    const TPhoneItem& Item(int index) const { return items_[index]; }
+    // The entries in their current order: list mode, the order of the calls, sorted by a save;
+    // direct mode, the order in which numbers first came.
+    const TPhoneItem& Item(int index) const { return items_[listMode_ ? listOrder_[index] : index]; }
     // The header of the last save.
     const QByteArray& Header() const { return header_; }
     // Texts cut to fit and negative numbers stored as none in the last save.
@@ -87,6 +88,8 @@ private:
 
     QByteArray header_;
     std::vector<TPhoneItem> items_;
+    // List mode: the items in their current order.
+    std::vector<std::uint32_t> listOrder_;
     // Direct mode: the item of each number given.
     std::unique_ptr<TPhoneSlots> slots_;
     std::uint16_t codePage_;

@@ -322,3 +322,20 @@ TEST(PhoneCreatorProgress, ListModeSortsByPhoneAndKeepsItsItemsSorted) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PhoneCreatorSave, SavingAgainWritesTheSameFileAndKeepsTheEntries) {
+    for (bool listMode : {true, false}) {
+        TPhoneCreator creator(4, 1251, 1049, listMode);
+        for (std::uint32_t phone : {7000u, 15u, 300u, 15u})
+            creator.AddItem(phone, phone == 15 ? "Б" : "А", {}, {}, {}, "Мира", 3, {}, 0, {});
+        TempFolder folder;
+        creator.SaveToFile(folder.File("first.dat"));
+        creator.SaveToFile(folder.File("second.dat"));
+        EXPECT_EQ(ReadWholeFile(folder.File("first.dat")), ReadWholeFile(folder.File("second.dat")));
+        EXPECT_EQ(creator.Count(), listMode ? 4 : 3);
+    }
+}
+
+}  // namespace
