@@ -321,10 +321,6 @@ TEST(PhoneCreatorProgress, ListModeSortsByPhoneAndKeepsItsItemsSorted) {
     EXPECT_EQ(phones, (std::vector<std::uint32_t>{1, 3, 5, 9}));
 }
 
-}  // namespace
-
-namespace {
-
 TEST(PhoneCreatorSave, SavingAgainWritesTheSameFileAndKeepsTheEntries) {
     for (bool listMode : {true, false}) {
         TPhoneCreator creator(4, 1251, 1049, listMode);
