@@ -46,20 +46,10 @@ int ListedPosition(TDataFile& file, ISearchResults& results) {
     return -1;
 }
 
-using TConditionTexts = std::array<QString, kRecordPartCount>;
-
-TConditionTexts ConditionTexts(const TPhoneRecord& conditions) {
-    TConditionTexts texts;
-    for (int part = 0; part < kRecordPartCount; ++part)
-        texts[part] = ConditionText(conditions, static_cast<TRecordPart>(part));
-    return texts;
-}
-
 // The conditions of one search, compiled for the stored values of one file.
 class TCompiledConditions {
 public:
-    TCompiledConditions(TDataFile& file, const TQuery& query, const TPhoneRecord& conditions,
-                        const TConditionTexts& texts)
+    TCompiledConditions(TDataFile& file, const TQuery& query, const TConditionTexts& texts)
         : phone_(texts[rpPhone], file.PhoneLength()),
           phoneGiven_(!texts[rpPhone].isEmpty()),
           hasRange_(query.RangeFrom != 0),
@@ -69,7 +59,7 @@ public:
             given_[part] = !texts[part].isEmpty();
             if (!given_[part]) continue;
             if (IsNumberPart(part))
-                AddNumberCondition(part, GetPartInt(conditions, part));
+                AddNumberCondition(part, GetPartInt(query.Conditions, part));
             else if (!MatchDictionary(file.Dictionary(part), texts[part], values_[part]))
                 matchesNothing_ = true;
         }
@@ -283,22 +273,17 @@ void SearchDataFile(TDataFile& file, const TQuery& query, const IPtr<ISearchResu
     const int fileIndex = ListedPosition(file, *hits);
     if (fileIndex < 0) return;
 
-    TPhoneRecord conditions;
-    GetQueryRecord(query, conditions);
-    TConditionTexts texts = ConditionTexts(conditions);
-    if (SameTextIgnoringCase(ownerRegionName, texts[rpTown])) {
-        SetPartText(conditions, rpTown, QString());
-        texts[rpTown].clear();
-    }
+    TConditionTexts texts = ConditionTexts(query.Conditions);
+    if (SameTextIgnoringCase(ownerRegionName, texts[rpTown])) texts[rpTown].clear();
     if (HasConditionOnAbsentPart(file, texts)) return;
 
     TOpenBracket open(file);
     const auto window = FindPhoneRange(file, query);
     if (!window) return;
-    const TQueryClass queryClass = ClassifyQuery(file.PhoneLength(), conditions);
+    const TQueryClass queryClass = ClassifyQuery(file.PhoneLength(), texts);
     if (queryClass == qcNone) return hits->AddRange(fileIndex, window->First, window->Last);
 
-    const TCompiledConditions compiled(file, query, conditions, texts);
+    const TCompiledConditions compiled(file, query, texts);
     if (compiled.MatchesNothing()) return;
     const bool rangeWindow = queryClass == qcPhone;
     TFileSearch(file, *hits, fileIndex, compiled, queryClass)

@@ -9,9 +9,9 @@ namespace {
 // Digits of the phone that may be missing while the phone order still answers best.
 constexpr int kMostMissingPhoneDigits = 3;
 
-bool AnyGiven(const TPhoneRecord& conditions, std::initializer_list<TRecordPart> parts) {
+bool AnyGiven(const TConditionTexts& conditions, std::initializer_list<TRecordPart> parts) {
     for (TRecordPart part : parts)
-        if (IsConditionGiven(conditions, part)) return true;
+        if (!conditions[part].isEmpty()) return true;
     return false;
 }
 
@@ -27,8 +27,19 @@ bool IsConditionGiven(const TPhoneRecord& conditions, TRecordPart part) {
     return !ConditionText(conditions, part).isEmpty();
 }
 
+TConditionTexts ConditionTexts(const TPhoneRecord& conditions) {
+    TConditionTexts texts;
+    for (int part = 0; part < kRecordPartCount; ++part)
+        texts[part] = ConditionText(conditions, static_cast<TRecordPart>(part));
+    return texts;
+}
+
 TQueryClass ClassifyQuery(int phoneLength, const TPhoneRecord& conditions) {
-    const int typedDigits = CountAsciiDigits(ConditionText(conditions, rpPhone));
+    return ClassifyQuery(phoneLength, ConditionTexts(conditions));
+}
+
+TQueryClass ClassifyQuery(int phoneLength, const TConditionTexts& conditions) {
+    const int typedDigits = CountAsciiDigits(conditions[rpPhone]);
     if (phoneLength - typedDigits <= kMostMissingPhoneDigits) return qcPhone;
     if (AnyGiven(conditions, {rpLastName})) return qcNames;
     if (AnyGiven(conditions, {rpTown, rpStreet})) return qcAddress;

@@ -3,6 +3,7 @@
 // of a directory file answers them best.
 
 #include <QString>
+#include <array>
 #include <cstdint>
 
 #include "engine/records.h"
@@ -22,7 +23,13 @@ QString ConditionText(const TPhoneRecord& conditions, TRecordPart part);
 // Whether the conditions give a non-empty condition for the part.
 bool IsConditionGiven(const TPhoneRecord& conditions, TRecordPart part);
 
+// The conditions of all ten parts as texts (ConditionText), read once.
+using TConditionTexts = std::array<QString, kRecordPartCount>;
+TConditionTexts ConditionTexts(const TPhoneRecord& conditions);
+
 // The class of a query in a file whose numbers have `phoneLength` digits: the phone order when at
 // most three digits of the phone are missing; otherwise the last name, then town or street, then
 // the phone, then first or middle name, then the rest of the address decide.
 TQueryClass ClassifyQuery(int phoneLength, const TPhoneRecord& conditions);
+// The same for conditions already read as texts; an empty text is no condition.
+TQueryClass ClassifyQuery(int phoneLength, const TConditionTexts& conditions);

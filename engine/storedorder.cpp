@@ -1,5 +1,7 @@
 #include "engine/storedorder.h"
 
+#include <algorithm>
+
 int TStoredOrderReader::RecordAt(int position) {
     return order_ == soRecords ? position : file_.RecordAt(position, order_);
 }
@@ -12,14 +14,40 @@ const TRawRecord& TStoredOrderReader::RawAt(int position) {
     return cached_;
 }
 
+// Stored values spread fairly evenly over the positions (phone numbers above all), so each probe
+// is placed where the bound should lie between the values known at both ends of the interval. A
+// probe that does not halve the interval is followed by a plain halving, so the search never takes
+// more than about twice the probes of a binary search.
 int TStoredOrderReader::LowerBound(TRecordPart part, int first, int last, std::int64_t bound) {
     std::int64_t low = first, high = std::int64_t{last} + 1;
+    // The values just outside low .. high, -1 until read: at low - 1 below `bound`, at high not.
+    std::int64_t lowValue = -1, highValue = -1;
+    if (high - low > kInterpolationFrom) {
+        lowValue = ValueAt(first, part);
+        if (lowValue >= bound) return first;
+        highValue = ValueAt(last, part);
+        if (highValue < bound) return last + 1;
+        low = first + 1;
+        high = last;
+    }
+    bool interpolate = true;
     while (low < high) {
-        const std::int64_t middle = low + (high - low) / 2;
-        if (ValueAt(static_cast<int>(middle), part) < bound)
-            low = middle + 1;
-        else
-            high = middle;
+        std::int64_t probe = low + (high - low) / 2;
+        if (interpolate && lowValue >= 0 && highValue > lowValue) {
+            const double share = double(bound - lowValue) / double(highValue - lowValue);
+            probe = std::clamp<std::int64_t>(low - 1 + std::int64_t(share * double(high - low + 1)),
+                                             low, high - 1);
+        }
+        const std::int64_t before = high - low;
+        const std::int64_t value = ValueAt(static_cast<int>(probe), part);
+        if (value < bound) {
+            low = probe + 1;
+            lowValue = value;
+        } else {
+            high = probe;
+            highValue = value;
+        }
+        interpolate = (high - low) * 2 <= before;
     }
     return static_cast<int>(low);
 }

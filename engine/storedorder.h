@@ -26,7 +26,7 @@ public:
     const TRawRecord& RawAt(int position);
 
     // The first position of first .. last whose stored value of `part` is at least `bound`, or
-    // last + 1, by a binary search.
+    // last + 1, by a search that interpolates between the values it has read.
     int LowerBound(TRecordPart part, int first, int last, std::int64_t bound);
     // The same, galloping forward from `first`, so that an answer near `first` costs few reads.
     int LowerBoundNear(TRecordPart part, int first, int last, std::int64_t bound);
@@ -41,6 +41,8 @@ public:
     }
 
 private:
+    // Intervals longer than this are searched by interpolation.
+    static constexpr std::int64_t kInterpolationFrom = 64;
 
     TDataFile& file_;
     TStoredOrder order_;
