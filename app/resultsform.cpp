@@ -151,7 +151,7 @@ void TfrmResults::tvResultsFocusedRecordChanged(int record) {
 }
 
 void TfrmResults::tvResultsSelectionChanged() {
-    emit SingleRowSelected(tvResults->selectionModel()->selectedRows().size() == 1);
+    emit SingleRowSelected(gridResults->OneRowSelected());
 }
 
 bool TfrmResults::eventFilter(QObject* watched, QEvent* event) {

@@ -286,16 +286,35 @@ int TGridView::FocusedRecord() const {
 std::vector<int> TGridView::SelectedRecords() const {
     std::vector<int> records;
     const QItemSelectionModel* selection = table_->selectionModel();
-    if (selection == nullptr)
+    if (selection == nullptr || source_ == nullptr)
         return records;
+    // Ranges may overlap; each record counts once, where it was first selected.
+    std::vector<bool> taken(source_->rowCount(), false);
     for (const QItemSelectionRange& range : selection->selection()) {
         for (int row = range.top(); row <= range.bottom(); ++row) {
             const int record = RecordAt(row);
-            if (record >= 0 && std::find(records.begin(), records.end(), record) == records.end())
+            if (record >= 0 && !taken[record]) {
+                taken[record] = true;
                 records.push_back(record);
+            }
         }
     }
     return records;
+}
+
+bool TGridView::OneRowSelected() const {
+    const QItemSelectionModel* selection = table_->selectionModel();
+    if (selection == nullptr)
+        return false;
+    int selectedRow = -1;
+    for (const QItemSelectionRange& range : selection->selection()) {
+        for (int row = range.top(); row <= range.bottom(); ++row) {
+            if (selectedRow >= 0 && row != selectedRow)
+                return false;
+            selectedRow = row;
+        }
+    }
+    return selectedRow >= 0;
 }
 
 void TGridView::FocusRecord(int record) {

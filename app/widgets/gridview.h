@@ -72,6 +72,8 @@ public:
     int FocusedRecord() const;
     // The selected records, in the order of the selection.
     std::vector<int> SelectedRecords() const;
+    // Whether exactly one row is selected.
+    bool OneRowSelected() const;
     // Focuses and selects the row of `record`, nothing when it has none.
     void FocusRecord(int record);
     // Expands or collapses the group headed by table row `row`.

@@ -262,6 +262,22 @@ TEST_F(GridViewTest, FocusAndSelectionStayWithTheirRecordsAcrossSortingAndGroupi
     EXPECT_EQ(grid_.SelectedRecords(), (std::vector<int>{2, 3}));
 }
 
+TEST_F(GridViewTest, OverlappingSelectionsCountEachRowOnce) {
+    QItemSelectionModel* selection = grid_.Table()->selectionModel();
+    const auto select = [&](int top, int bottom) {
+        QItemSelection ranges;
+        ranges.append(QItemSelectionRange(grid_.Table()->model()->index(top, 0),
+                                          grid_.Table()->model()->index(bottom, 0)));
+        selection->select(ranges, QItemSelectionModel::Select);
+    };
+    select(1, 1);
+    select(1, 1);
+    EXPECT_TRUE(grid_.OneRowSelected());
+    select(0, 2);
+    EXPECT_FALSE(grid_.OneRowSelected());
+    EXPECT_EQ(grid_.SelectedRecords(), (std::vector<int>{0, 1, 2}));
+}
+
 TEST_F(GridViewTest, ReportsTheRecordOfTheFocusedRow) {
     grid_.SortBy(colNumber, Qt::AscendingOrder);
     std::vector<int> reported;
