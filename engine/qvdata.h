@@ -112,6 +112,20 @@ private:
 // MainData, or a TdxError when the phone-data module has not loaded it.
 TQVData& RequireMainData();
 
+// Keeps a main data file acquired for a scope.
+class TQVDataHold {
+public:
+    explicit TQVDataHold(TQVData& data) : data_(data) { data_.Acquire(); }
+    ~TQVDataHold() { data_.Release(); }
+    TQVDataHold(const TQVDataHold&) = delete;
+    TQVDataHold& operator=(const TQVDataHold&) = delete;
+
+    TQVData& operator*() const { return data_; }
+
+private:
+    TQVData& data_;
+};
+
 // The file name of the main data file inside DataPath.
 inline constexpr char kMainDataFileName[] = "tarvelingdex.dat";
 

@@ -12,18 +12,6 @@
 
 namespace {
 
-// Keeps the main data file acquired for a scope.
-class MainDataHold {
-public:
-    explicit MainDataHold(TQVData& data) : data_(data) { data_.Acquire(); }
-    ~MainDataHold() { data_.Release(); }
-    MainDataHold(const MainDataHold&) = delete;
-    MainDataHold& operator=(const MainDataHold&) = delete;
-
-private:
-    TQVData& data_;
-};
-
 // The parent of the record and every region it is included into.
 std::vector<int> RelatedIds(const TQVRegion& record) {
     std::vector<int> ids;
@@ -81,9 +69,8 @@ void InstallDataFile(const QString& fileName, TQVData& mainData) {
 
 void LoadDataFiles() {
     RegionCache.clear();
-    TQVData& mainData = RequireMainData();
-    const MainDataHold hold(mainData);
+    const TQVDataHold mainData(RequireMainData());
     const QStringList fileNames = QDir(DataPath).entryList(
         {QStringLiteral("*.dat")}, QDir::Files | QDir::Hidden | QDir::System, QDir::Name | QDir::IgnoreCase);
-    for (const QString& fileName : fileNames) InstallDataFile(fileName, mainData);
+    for (const QString& fileName : fileNames) InstallDataFile(fileName, *mainData);
 }

@@ -2,28 +2,9 @@
 
 #include "engine/addressbuilder.h"
 
-#include "engine/errors.h"
 #include "engine/qvdata.h"
 
 namespace {
-
-// Keeps the main data file acquired for the length of one region operation.
-class HeldMainData {
-public:
-    HeldMainData() : data_(Require()) { data_.Acquire(); }
-    ~HeldMainData() { data_.Release(); }
-    HeldMainData(const HeldMainData&) = delete;
-    HeldMainData& operator=(const HeldMainData&) = delete;
-
-    const TQVData& operator*() const { return data_; }
-
-private:
-    static TQVData& Require() {
-        if (!MainData) throw InvalidValueError(QStringLiteral("The main data file is not open."));
-        return *MainData;
-    }
-    TQVData& data_;
-};
 
 bool HasParent(const TQVRegion& region) { return region.ParentId >= 0; }
 
@@ -96,7 +77,7 @@ QString TQVAddressBuilder::BuildRegionPath(const TQVData& data, const TQVRegion&
 }
 
 QString TQVAddressBuilder::FormatRegionPath(TQVRegion& region, bool altNames) const {
-    HeldMainData held;
+    const TQVDataHold held(RequireMainData());
     return BuildRegionPath(*held, region, false, altNames, PathKind::WholePath, region);
 }
 
@@ -105,20 +86,20 @@ QString TQVAddressBuilder::FormatParentPath(TQVRegion& region, bool altNames) co
         region.CountryId = region.Id;
         return {};
     }
-    HeldMainData held;
+    const TQVDataHold held(RequireMainData());
     const TQVRegion parent = ReadParentRegion(*held, region);
     return BuildRegionPath(*held, parent, false, altNames, PathKind::ParentsOnly, region);
 }
 
 QString TQVAddressBuilder::FormatRegionName(const TQVRegion& region, bool altFirst) const {
-    HeldMainData held;
+    const TQVDataHold held(RequireMainData());
     const QString first = Name(region, altFirst ? nkAltName : nkName);
     const QString name = first.isEmpty() ? Name(region, altFirst ? nkName : nkAltName) : first;
     return RegionHasFlag(region, rfQualifierShown) ? WithQualifier(name, region) : name;
 }
 
 QString TQVAddressBuilder::FormatCountry(TQVRegion& region) const {
-    HeldMainData held;
+    const TQVDataHold held(RequireMainData());
     TQVRegion top = region;
     while (HasParent(top)) top = ReadParentRegion(*held, top);
     region.CountryId = top.Id;
