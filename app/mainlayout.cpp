@@ -5,6 +5,7 @@
 #include <QFontDialog>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPainter>
 #include <QProgressBar>
 #include <QStyle>
 #include <QTimer>
@@ -166,14 +167,18 @@ const CommandImage kImages[] = {
     {"bbDeleteRecord", QStyle::SP_TrashIcon},
     {"bbAbout", QStyle::SP_MessageBoxInformation},
     {"bbExit", QStyle::SP_DialogCloseButton},
-    {"bbSettings", QStyle::SP_FileDialogDetailedView},
+    {"bbSettings", QStyle::SP_ComputerIcon},
     {"bbCommonPlugins", QStyle::SP_DirIcon},
     {"bbInfoWin", QStyle::SP_MessageBoxInformation},
-    {"bbColumnsMin", QStyle::SP_ToolBarHorizontalExtensionButton},
-    {"bbColumnsFull", QStyle::SP_ArrowRight},
-    {"bbColumnsDetails", QStyle::SP_FileDialogDetailedView},
-    {"bbColumnsAll", QStyle::SP_FileDialogListView},
 };
+
+// The column presets show a table of as many columns as they are rich.
+struct ColumnsImage {
+    const char* action;
+    int columns;
+};
+const ColumnsImage kColumnsImages[] = {
+    {"bbColumnsMin", 1}, {"bbColumnsFull", 2}, {"bbColumnsDetails", 3}, {"bbColumnsAll", 4}};
 
 constexpr int kCountPanelWidth = 200;
 constexpr int kProgressPanelWidth = 102;
@@ -307,10 +312,30 @@ void BuildScreenTips(TfrmMain& window) {
     }
 }
 
+// A small table with a header row and `columns` columns, in the window's text colour.
+QIcon TableIcon(int columns, const QColor& color) {
+    constexpr int kSize = 16;
+    constexpr int kTop = 2, kBottom = 13, kRight = kSize - 1;
+    QPixmap pixmap(kSize, kSize);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setPen(color);
+    painter.drawRect(0, kTop, kRight, kBottom - kTop);
+    painter.fillRect(0, kTop, kRight, 3, color);
+    for (int c = 1; c < columns; ++c) {
+        const int x = c * kRight / columns;
+        painter.drawLine(x, kTop, x, kBottom);
+    }
+    return QIcon(pixmap);
+}
+
 void SetImages(TfrmMain& window) {
     QStyle* style = window.style();
     for (const CommandImage& image : kImages)
         Action(window, image.action)->setIcon(style->standardIcon(image.image));
+    const QColor text = window.palette().color(QPalette::WindowText);
+    for (const ColumnsImage& image : kColumnsImages)
+        Action(window, image.action)->setIcon(TableIcon(image.columns, text));
 }
 
 void BuildOthers(TfrmMain& window) {

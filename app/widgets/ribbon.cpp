@@ -59,7 +59,9 @@ TRibbonGroup::TRibbonGroup(const QString& objectName, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 2);
     layout->setSpacing(2);
-    items_->setSpacing(2);
+    // The columns of fields keep a gap, so a caption never sticks to the field before it.
+    items_->setHorizontalSpacing(8);
+    items_->setVerticalSpacing(2);
     layout->addLayout(items_, 1);
     caption_->setAlignment(Qt::AlignCenter);
     caption_->setForegroundRole(QPalette::PlaceholderText);
