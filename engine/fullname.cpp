@@ -13,8 +13,7 @@ bool ProperCaseNames = true;
 
 void InitNameWordLists() {
     BusinessForms = {u"ИП"_s, u"ЧП"_s, u"ПБОЮЛ"_s, u"ПП"_s};
-    PatronymicEndings = {u"ич"_s,   u"вна"_s,  u"чна"_s,  u"оглы"_s,
-                         u"кызы"_s, u"гызы"_s, u"заде"_s, u"задэ"_s};
+    PatronymicEndings = DefaultPatronymicEndings();
 }
 
 namespace {

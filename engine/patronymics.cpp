@@ -2,10 +2,14 @@
 
 #include "engine/records.h"
 
-QStringList PatronymicEndings = {
-    QStringLiteral("ич"),   QStringLiteral("вна"),  QStringLiteral("чна"),  QStringLiteral("оглы"),
-    QStringLiteral("кызы"), QStringLiteral("гызы"), QStringLiteral("заде"), QStringLiteral("задэ"),
-};
+QStringList DefaultPatronymicEndings() {
+    return {
+        QStringLiteral("ич"),   QStringLiteral("вна"),  QStringLiteral("чна"),  QStringLiteral("оглы"),
+        QStringLiteral("кызы"), QStringLiteral("гызы"), QStringLiteral("заде"), QStringLiteral("задэ"),
+    };
+}
+
+QStringList PatronymicEndings = DefaultPatronymicEndings();
 
 bool HasPatronymicEnding(const QString& text) {
     for (const QString& ending : PatronymicEndings) {

@@ -5,6 +5,7 @@
 #include "engine/fullname.h"
 #include "engine/platform/programfolder.h"
 #include "engine/qvdata.h"
+#include "engine/records.h"
 #include "engine/regioncache.h"
 #include "engine/resformat.h"
 #include "engine/resstrings.h"
@@ -25,6 +26,7 @@ QString MainDataStartError::Title() { return ResStr(kErrorTitleString); }
 
 void StartPhoneDataModule() {
     MainData.reset();
+    PartCaptions = BuiltInPartCaptions();
     InitNameWordLists();
     DataPath = ProgramFolder() + QLatin1String("Data/");
     auto data = std::make_unique<TQVData>(DataPath + QLatin1String(kMainDataFileName));

@@ -19,9 +19,10 @@ private:
     QString reason_;
 };
 
-// Fills the name parser's word lists, sets DataPath to the program folder's "Data/" and loads
-// MainData from DataPath + "tarvelingdex.dat". Throws MainDataStartError when the file cannot be
-// opened, read or decoded; MainData is then empty.
+// Gives the record parts their built-in captions, fills the name parser's word lists, sets
+// DataPath to the program folder's "Data/" and loads MainData from DataPath + "tarvelingdex.dat".
+// Throws MainDataStartError when the file cannot be opened, read or decoded; MainData is then
+// empty.
 void StartPhoneDataModule();
 
 // Empties RegionCache, frees MainData, empties the word lists and clears DataPath.

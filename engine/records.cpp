@@ -11,12 +11,16 @@ const std::array<TKeyOrder, 3> KeyPartOrder = {{
      rpMiddleName, rpPhone},
 }};
 
-std::array<QString, kRecordPartCount> PartCaptions = {
-    QStringLiteral("Телефон"),  QStringLiteral("Фамилия"),  QStringLiteral("Имя"),
-    QStringLiteral("Отчество"), QStringLiteral("Улица"),    QStringLiteral("Дом"),
-    QStringLiteral("Корпус"),   QStringLiteral("Квартира"), QStringLiteral("Нас. пункт"),
-    QStringLiteral("Кв. доп."),
-};
+std::array<QString, kRecordPartCount> BuiltInPartCaptions() {
+    return {
+        QStringLiteral("Телефон"),  QStringLiteral("Фамилия"),  QStringLiteral("Имя"),
+        QStringLiteral("Отчество"), QStringLiteral("Улица"),    QStringLiteral("Дом"),
+        QStringLiteral("Корпус"),   QStringLiteral("Квартира"), QStringLiteral("Нас. пункт"),
+        QStringLiteral("Кв. доп."),
+    };
+}
+
+std::array<QString, kRecordPartCount> PartCaptions = BuiltInPartCaptions();
 
 std::uint16_t CompareLocale = 0;
 

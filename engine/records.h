@@ -49,8 +49,9 @@ using TKeyOrder = std::array<TRecordPart, kRecordPartCount>;
 // row 2: the address index.
 extern const std::array<TKeyOrder, 3> KeyPartOrder;
 
-// Captions of the parts; Russian defaults until the main window localises them.
+// Captions of the parts; the built-in Russian captions until the main window localises them.
 extern std::array<QString, kRecordPartCount> PartCaptions;
+std::array<QString, kRecordPartCount> BuiltInPartCaptions();
 
 // The locale of record comparisons; 0, the neutral locale (the user's default locale).
 extern std::uint16_t CompareLocale;
@@ -87,8 +88,10 @@ int LocaleCompare(QStringView a, QStringView b, std::uint16_t locale, bool caseS
 int CompareOrdinal(const QString& a, const QString& b);
 int VarToIntDef(const QVariant& value, int defaultValue);
 
-// Endings that mark a middle name (patronymic); the name parser reads them too.
+// Endings that mark a middle name (patronymic); the name parser reads them too. They start as
+// the eight default endings.
 extern QStringList PatronymicEndings;
+QStringList DefaultPatronymicEndings();
 bool HasPatronymicEnding(const QString& text);
 
 std::uint8_t BytesForValue(std::uint32_t value);

@@ -28,7 +28,14 @@ QString DataFile(const IsolatedProgram& program) {
 TEST(PhoneDataModule, StartLoadsTheMainDataFileAndStopFreesEverything) {
     IsolatedProgram program;
     program.Folder().WriteFile(QString("Data/") + kMainDataFileName, MainDataBytes(kOneRegionPlan));
+    // What a localised window or an import left behind.
+    PartCaptions[rpPhone] = "Phone";
+    PatronymicEndings = {"son"};
     StartPhoneDataModule();
+    EXPECT_EQ(PartCaptions[rpPhone], "Телефон");
+    EXPECT_EQ(PartCaptions[rpFlatC], "Кв. доп.");
+    EXPECT_EQ(PatronymicEndings.size(), 8);
+    EXPECT_TRUE(PatronymicEndings.contains("оглы"));
     EXPECT_EQ(DataPath, program.Folder().Path() + "Data/");
     ASSERT_TRUE(MainData);
     EXPECT_EQ(MainData->FileName(), DataFile(program));
