@@ -5,15 +5,10 @@
 
 #include "engine/addressbuilderfile.h"
 #include "engine/errors.h"
+#include "engine/languagechoice.h"
 #include "engine/platform/programfolder.h"
 
 std::unique_ptr<TQVAddressFactory> AddressFactory;
-
-namespace {
-
-inline constexpr std::uint16_t kPrimaryLanguageMask = 0x3FF;
-
-}  // namespace
 
 TQVAddressFactory::TQVAddressFactory() {
     items_.emplace_back();
@@ -41,17 +36,9 @@ void TQVAddressFactory::LoadLanguageFolders() {
 }
 
 TQVAddressBuilder& TQVAddressFactory::GetBuilder(std::uint16_t langId) {
-    TQVAddressBuilder* chosen = nullptr;
-    for (TQVAddressBuilder& item : items_) {
-        if (item.LangId == langId) {
-            chosen = &item;
-            break;
-        }
-        const bool samePrimary =
-            (item.LangId & kPrimaryLanguageMask) == (langId & kPrimaryLanguageMask);
-        if (samePrimary && (!chosen || item.LangId < chosen->LangId)) chosen = &item;
-    }
-    if (!chosen) chosen = &items_.front();
+    // Item 0 comes first, so it is chosen when no builder shares the language.
+    TQVAddressBuilder* chosen =
+        ChooseByLanguage(items_, langId, [](const TQVAddressBuilder& item) { return item.LangId; });
     chosen->RequestedLangId = langId;
     return *chosen;
 }

@@ -1,9 +1,11 @@
 #include "engine/qvregion.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "engine/addressfactory.h"
 #include "engine/errors.h"
+#include "engine/languagechoice.h"
 #include "engine/qvdata.h"
 
 namespace {
@@ -18,9 +20,6 @@ int ComparePadded(const QByteArray& a, char fillA, const QByteArray& b, char fil
     }
     return 0;
 }
-
-// Windows language ids share their primary language in the low ten bits.
-constexpr std::uint16_t kPrimaryLanguageMask = 0x3FF;
 
 }  // namespace
 
@@ -49,21 +48,11 @@ int GetCountryId(TQVRegion& region) {
 }
 
 QString GetRegionName(const TQVRegion& region, std::uint8_t kind, std::uint16_t langId) {
-    const TQVNameRef* first = nullptr;
-    const TQVNameRef* samePrimary = nullptr;
-    const TQVNameRef* chosen = nullptr;
-    for (const TQVNameRef& name : region.Names) {
-        if (name.Kind != kind) continue;
-        if (name.LangId == langId) {
-            chosen = &name;
-            break;
-        }
-        if (!first) first = &name;
-        if ((name.LangId & kPrimaryLanguageMask) == (langId & kPrimaryLanguageMask) &&
-            (!samePrimary || name.LangId < samePrimary->LangId))
-            samePrimary = &name;
-    }
-    if (!chosen) chosen = samePrimary ? samePrimary : first;
+    auto ofKind = region.Names | std::views::filter([kind](const TQVNameRef& name) {
+                            return name.Kind == kind;
+                        });
+    const TQVNameRef* chosen =
+        ChooseByLanguage(ofKind, langId, [](const TQVNameRef& name) { return name.LangId; });
     return chosen ? RequireMainData().ReadName(chosen->NameId) : QString();
 }
 
