@@ -107,12 +107,15 @@ std::vector<TPhoneItem> GenerateEntries(const Shape& shape, Generator& g) {
         return g.Percent(80) ? 1 + g.Skewed(std::min(shape.largestNumber, 200))
                              : 1 + g.Below(shape.largestNumber);
     };
+    // List mode draws each entry's number from the pool (or none); direct mode takes each once.
+    const std::size_t count = shape.listMode ? static_cast<std::size_t>(shape.count) : numbers.size();
     std::vector<TPhoneItem> entries;
-    for (int i = 0; i < static_cast<int>(numbers.size()) || (shape.listMode && i < shape.count); ++i) {
+    for (std::size_t i = 0; i < count; ++i) {
         TPhoneItem e;
-        e.Phone = g.Percent(shape.noPhonePercent) && shape.listMode
-                      ? 0
-                      : numbers[shape.listMode ? g.Below(static_cast<int>(numbers.size())) : i];
+        if (!shape.listMode)
+            e.Phone = numbers[i];
+        else if (!g.Percent(shape.noPhonePercent))
+            e.Phone = numbers[g.Below(static_cast<int>(numbers.size()))];
         e.LastName = text(shape.names, 0, 5);
         e.FirstName = text(shape.names, 1000, 20);
         e.MiddleName = text(shape.names, 2000, 40);
@@ -123,7 +126,6 @@ std::vector<TPhoneItem> GenerateEntries(const Shape& shape, Generator& g) {
         e.Flat = number(shape.address);
         e.FlatC = text(shape.address && g.Percent(10), 6000, 0);
         entries.push_back(e);
-        if (!shape.listMode && i + 1 == static_cast<int>(numbers.size())) break;
     }
     return entries;
 }
