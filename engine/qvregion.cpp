@@ -1,7 +1,6 @@
 #include "engine/qvregion.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include "engine/addressfactory.h"
 #include "engine/errors.h"
@@ -48,11 +47,9 @@ int GetCountryId(TQVRegion& region) {
 }
 
 QString GetRegionName(const TQVRegion& region, std::uint8_t kind, std::uint16_t langId) {
-    auto ofKind = region.Names | std::views::filter([kind](const TQVNameRef& name) {
-                            return name.Kind == kind;
-                        });
-    const TQVNameRef* chosen =
-        ChooseByLanguage(ofKind, langId, [](const TQVNameRef& name) { return name.LangId; });
+    const TQVNameRef* chosen = ChooseByLanguage(
+        region.Names, langId, [](const TQVNameRef& name) { return name.LangId; },
+        [kind](const TQVNameRef& name) { return name.Kind == kind; });
     return chosen ? RequireMainData().ReadName(chosen->NameId) : QString();
 }
 
