@@ -63,6 +63,7 @@ TEST_F(TdxtoolFolder, RefusesWhatItCannotRun) {
         {{"search", "--folder", program_->Path(), "--region", "0", "--count"}, 2},
         {{"search", "--folder", program_->Path(), "--region", "0", program_->File("Data/3852.dat")}, 2},
         {{"search", "--folder", empty.Path(), "--region", "0"}, 1},
+        {{"search", program_->File("Data/3852.dat"), "--own"}, 2},
     };
     for (const auto& c : cases) EXPECT_EQ(RunTool(c.args).status, c.status) << c.args.join(' ').toStdString();
 }

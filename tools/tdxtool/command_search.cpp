@@ -96,6 +96,8 @@ SearchArguments ParseArguments(const QStringList& args) {
         throw UsageError("name either a file or a program folder");
     if (!parsed.folder.Folder.isEmpty() && (parsed.countOnly || parsed.sortKind || !parsed.regionName.isEmpty()))
         throw UsageError("--count, --sort and --region-name go with a file, not with --folder");
+    if (parsed.folder.Folder.isEmpty() && parsed.folder.OwnFilesOnly)
+        throw UsageError("--own goes with --folder, not with a file");
     parsed.query.Conditions = conditions;
     return parsed;
 }
