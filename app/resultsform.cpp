@@ -59,9 +59,10 @@ TfrmResults::TfrmResults(QWidget* parent)
 
     for (int column = 0; column < kResultColumnCount; ++column)
         gridResults->SetColumnOptions(column, ColumnOptions(column));
+    gridResults->SetFixedColumn(colPhone);
     tvResults->setContextMenuPolicy(Qt::NoContextMenu);
-    tvResults->viewport()->installEventFilter(this);
-    tvResults->horizontalHeader()->viewport()->installEventFilter(this);
+    for (QWidget* area : MenuAreas())
+        area->installEventFilter(this);
     connect(gridResults, &TGridView::FocusedRecordChanged, this,
             &TfrmResults::tvResultsFocusedRecordChanged);
     connect(gridResults, &TGridView::SelectionChanged, this,
@@ -71,8 +72,8 @@ TfrmResults::TfrmResults(QWidget* parent)
 
 TfrmResults::~TfrmResults() {
     // The views outlive this part of the window by a little; their events stop coming here.
-    tvResults->viewport()->removeEventFilter(this);
-    tvResults->horizontalHeader()->viewport()->removeEventFilter(this);
+    for (QWidget* area : MenuAreas())
+        area->removeEventFilter(this);
     // The grid lets go of the data source before it goes.
     gridResults->SetDataSource(nullptr);
     delete dataSource_;
@@ -162,8 +163,16 @@ bool TfrmResults::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
+std::array<QWidget*, 4> TfrmResults::MenuAreas() const {
+    QTableView* fixed = gridResults->FixedColumnView();
+    return {tvResults->viewport(), fixed->viewport(), tvResults->horizontalHeader()->viewport(),
+            fixed->horizontalHeader()->viewport()};
+}
+
 void TfrmResults::gridResultsContextPopup(QObject* over, const QPoint& globalPosition) {
-    QMenu* menu = over == tvResults->horizontalHeader()->viewport() ? ColumnsMenu : ResultsMenu;
+    const bool overHeader = over == tvResults->horizontalHeader()->viewport() ||
+                            over == gridResults->FixedColumnView()->horizontalHeader()->viewport();
+    QMenu* menu = overHeader ? ColumnsMenu : ResultsMenu;
     if (menu != nullptr)
         menu->popup(globalPosition);
 }

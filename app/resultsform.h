@@ -4,6 +4,7 @@
 // menus: the columns menu over the column headers, the results menu elsewhere.
 
 #include <QWidget>
+#include <array>
 
 #include "engine/interfaced.h"
 #include "engine/isearchresults.h"
@@ -62,6 +63,8 @@ private:
     void tvResultsSelectionChanged();
     void gridResultsContextPopup(QObject* over, const QPoint& globalPosition);
     void gridResultsResize();
+    // Where a right click opens a menu: the rows and the column headers, of both bands.
+    std::array<QWidget*, 4> MenuAreas() const;
 
     IPtr<ISearchResults> FResults;
     TPhoneDataSource* dataSource_ = nullptr;

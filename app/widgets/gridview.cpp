@@ -10,6 +10,7 @@
 #include "app/widgets/griddatasource.h"
 #include "app/widgets/gridfilterbox.h"
 #include "app/widgets/gridfilterproxy.h"
+#include "app/widgets/gridfixedcolumn.h"
 #include "app/widgets/gridgroupbox.h"
 #include "app/widgets/gridgroupproxy.h"
 #include "app/widgets/gridheader.h"
@@ -80,6 +81,18 @@ void TGridView::SetColumnOptions(int column, TGridColumnOptions options) {
     UpdateBoxes();
 }
 
+void TGridView::SetFixedColumn(int column) {
+    delete fixed_;
+    fixed_ = new TGridFixedColumn(table_, column);
+    connect(fixed_->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            &TGridView::HeaderClicked);
+    connect(fixed_, &QAbstractItemView::clicked, this, &TGridView::TableClicked);
+    fixed_->show();
+    UpdateGroupSpans();
+}
+
+QTableView* TGridView::FixedColumnView() const { return fixed_; }
+
 TGridColumnOptions TGridView::ColumnOptions(int column) const {
     if (column < 0 || column >= static_cast<int>(options_.size()))
         return {};
@@ -124,6 +137,8 @@ void TGridView::ConnectTable(bool throughProxies) {
     connect(selection, &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) { ReportFocus(RecordRow(current)); });
     connect(selection, &QItemSelectionModel::selectionChanged, this, &TGridView::SelectionChanged);
+    if (fixed_ != nullptr)
+        fixed_->Attach();
     UpdateGroupSpans();
 }
 
@@ -139,9 +154,14 @@ void TGridView::ApplySortKeys() {
 }
 
 void TGridView::ShowSortIndicator() {
-    header_->setSortIndicatorShown(sortKey_.has_value());
-    if (sortKey_)
-        header_->setSortIndicator(sortKey_->column, sortKey_->order);
+    for (QHeaderView* header : {static_cast<QHeaderView*>(header_),
+                                fixed_ ? fixed_->horizontalHeader() : nullptr}) {
+        if (header == nullptr)
+            continue;
+        header->setSortIndicatorShown(sortKey_.has_value());
+        if (sortKey_)
+            header->setSortIndicator(sortKey_->column, sortKey_->order);
+    }
 }
 
 template <typename Change>
@@ -391,9 +411,11 @@ void TGridView::UpdateGroupSpans() {
     table_->clearSpans();
     if (!throughProxies_ || group_->GroupColumn() < 0)
         return;
-    // A span starts at its logical column and covers the columns shown after it.
-    const int first = header_->logicalIndex(0);
-    const int columns = group_->columnCount();
+    // A span starts at its logical column and covers the columns shown after it; beside a
+    // fixed column, it starts after that column.
+    const int skipped = fixed_ != nullptr ? 1 : 0;
+    const int first = header_->logicalIndex(skipped);
+    const int columns = group_->columnCount() - skipped;
     for (int row = 0; row < group_->rowCount(); ++row) {
         if (group_->IsGroupRow(row))
             table_->setSpan(row, first, 1, columns);

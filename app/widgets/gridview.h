@@ -19,6 +19,7 @@ class QTableView;
 class TGridDataSource;
 class TGridFilterBox;
 class TGridFilterProxy;
+class TGridFixedColumn;
 class TGridGroupBox;
 class TGridGroupProxy;
 class TGridHeader;
@@ -43,6 +44,12 @@ public:
     TGridDataSource* DataSource() const { return source_; }
     void SetColumnOptions(int column, TGridColumnOptions options);
     TGridColumnOptions ColumnOptions(int column) const;
+
+    // Keeps `column` at the left while the other columns scroll sideways; the table must show
+    // it first.
+    void SetFixedColumn(int column);
+    // The view of the fixed column, or nullptr.
+    QTableView* FixedColumnView() const;
 
     // Whether sorting, grouping and filtering are on: the source has at most
     // kMaxRowsForDataOperations records.
@@ -115,6 +122,7 @@ private:
     QTableView* table_;
     TGridHeader* header_;
     QMenu* filterMenu_;
+    TGridFixedColumn* fixed_ = nullptr;
     std::vector<TGridColumnOptions> options_;
     std::optional<TGridSortKey> sortKey_;
     bool operationsAllowed_ = true;

@@ -320,6 +320,23 @@ INSTANTIATE_TEST_SUITE_P(Limit, GridLimitTest,
                                            LimitCase{TGridView::kMaxRowsForDataOperations + 1,
                                                      false}));
 
+TEST_F(GridViewTest, AFixedColumnSharesTheTablesRowsAndSelectionThroughModelChanges) {
+    grid_.SetFixedColumn(colNumber);
+    for (int records : {TGridView::kMaxRowsForDataOperations + 1, 5}) {
+        source_.Replace(ManyEntries(records));
+        QTableView* fixed = grid_.FixedColumnView();
+        ASSERT_EQ(fixed->model(), grid_.Table()->model());
+        ASSERT_EQ(fixed->selectionModel(), grid_.Table()->selectionModel());
+        EXPECT_FALSE(fixed->isColumnHidden(colNumber));
+        EXPECT_TRUE(fixed->isColumnHidden(colName));
+        grid_.FocusRecord(2);
+        EXPECT_TRUE(fixed->selectionModel()->isRowSelected(grid_.RowOf(2), {}));
+    }
+    grid_.GroupBy(colName);
+    // A group row's text starts beside the fixed column.
+    EXPECT_EQ(grid_.Table()->columnSpan(0, colName), kColumns - 1);
+}
+
 TEST_F(GridViewTest, ModelsPassTheTesterInEveryState) {
     grid_.SortBy(colName, Qt::AscendingOrder);
     grid_.GroupBy(colName);
