@@ -42,6 +42,8 @@ TGridFixedColumn::TGridFixedColumn(QTableView* table, int column)
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setDefaultSectionSize(table->verticalHeader()->defaultSectionSize());
     horizontalHeader()->setSectionsClickable(true);
+    // Its one column holds every selected cell, which is no reason to mark its header.
+    horizontalHeader()->setHighlightSections(false);
     horizontalHeader()->setSortIndicatorShown(true);
 
     connect(table->verticalScrollBar(), &QScrollBar::valueChanged, verticalScrollBar(),
