@@ -173,9 +173,10 @@ void TfrmMain::Localize() {
         target->SetText(ResStr(tip.text));
     }
     auto* regions = findChild<TRibbonEditItem*>(QStringLiteral("bbRegions"));
-    const bool directoryIsCurrent = FCurrentRegion >= 0 && FCurrentRegion != RegionCount();
+    // An index past the list (left from before a reload) names no directory either.
+    const IPtr<IRegion> current = FCurrentRegion != RegionCount() ? GetRegion(FCurrentRegion) : IPtr<IRegion>();
     static_cast<QToolButton*>(regions->Editor())
-        ->setText(directoryIsCurrent ? GetRegion(FCurrentRegion)->GetDisplayName() : ResStr(64371));
+        ->setText(current ? current->GetDisplayName() : ResStr(64371));
     dlgExport->setNameFilters(DialogFilters(ExportFilter()));
     for (int part = 0; part < kRecordPartCount; ++part)
         PartCaptions[part] = ResStr(kPartCaptionIds[part]);

@@ -81,7 +81,8 @@ TEST(LocalizeRegionTest, TheRegionFieldNamesTheCurrentDirectoryOrAsksForOne) {
     auto* regions = window.findChild<TRibbonEditItem*>("bbRegions");
     auto regionText = [regions] { return static_cast<QToolButton*>(regions->Editor())->text(); };
     const std::pair<int, QString> cases[] = {
-        {-1, "Select Directory"}, {0, "Belarus"}, {RegionCount(), "Select Directory"}};
+        {-1, "Select Directory"}, {0, "Belarus"}, {RegionCount(), "Select Directory"},
+        {RegionCount() + 1, "Select Directory"}};
     for (const auto& [current, text] : cases) {
         window.FCurrentRegion = current;
         window.Localize();
