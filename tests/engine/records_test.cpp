@@ -306,6 +306,7 @@ TEST(CompareRecords, SortsInDisplayKeyOrder) {
 }
 
 TEST(HasPatronymicEnding, MatchesTheEndIgnoringCase) {
+    PatronymicEndings = DefaultPatronymicEndings();  // whatever an earlier test left behind
     const struct {
         const char16_t* text;
         bool has;
