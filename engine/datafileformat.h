@@ -40,6 +40,9 @@ inline constexpr int kCodePageOffset = 55;  // u16
 inline constexpr int kLangIdOffset = 57;  // u16
 inline constexpr int kPhoneLengthOffset = 59;  // u8
 inline constexpr int kLayoutOffset = 60;  // u8
+// Every layout but 0 means bit-packed records; 1 is the one written. Layout 0 (each part in
+// whole bytes) has no settled placement of its parts and is not read.
+inline constexpr std::uint8_t kLayoutWholeBytes = 0;
 inline constexpr std::uint8_t kLayoutBitPacked = 1;
 
 // A field is read from the 32-bit window that starts at the byte holding its first bit.

@@ -103,9 +103,10 @@ void TDataFileV2::ReadHeader() {
 
 void TDataFileV2::CheckHeader(std::int64_t fileSize) {
     const std::uint8_t layout = static_cast<std::uint8_t>(header_[kLayoutOffset]);
-    if (layout != kLayoutBitPacked)
-        Corrupt("header", kLayoutOffset, QString("record layout %1 is not the bit-packed layout %2")
-                                             .arg(layout).arg(kLayoutBitPacked));
+    if (layout == kLayoutWholeBytes)
+        Corrupt("header", kLayoutOffset,
+                QString("record layout %1 (parts in whole bytes) is not read; only bit-packed layouts are")
+                    .arg(layout));
     for (int p = 0; p < kRecordPartCount; ++p)
         if (widths_[p] > kFieldWindowBits)
             Corrupt("header", kWidthsOffset + p, QString("the %1 is %2 bits wide, more than %3")

@@ -67,8 +67,8 @@ INSTANTIATE_TEST_SUITE_P(
                        f[kWidthsOffset + rpLastName] = 26;
                    },
                    "the last name field (bits 7 to 32 of a record) leaves its 32-bit window"},
-        DamageCase{"layoutOtherThanBitPacked", [](QByteArray& f) { f[kLayoutOffset] = 0; },
-                   "header at offset 0x3c: record layout 0 is not the bit-packed layout 1"},
+        DamageCase{"layoutOfWholeBytes", [](QByteArray& f) { f[kLayoutOffset] = kLayoutWholeBytes; },
+                   "header at offset 0x3c: record layout 0 (parts in whole bytes) is not read"},
         DamageCase{"recordsPastTheEnd", [](QByteArray& f) { SetU32(f, kRecordCountOffset, 1000); },
                    "records at offset 0x3d: 1000 records of 2 bytes run past the end of the file (129 bytes)"},
         DamageCase{"recordsOfNoBits", [](QByteArray& f) { f.replace(kWidthsOffset, kRecordPartCount, QByteArray(kRecordPartCount, 0)); },

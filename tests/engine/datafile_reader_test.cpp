@@ -79,6 +79,22 @@ TEST(DataFileReader, AnswersThroughItsInterfaceAndDictionaryLookups) {
     EXPECT_FALSE(created->GetOwnerRegion());
 }
 
+TEST(DataFileReader, ReadsEveryLayoutButWholeBytesAsBitPacked) {
+    TempFolder folder;
+    WriteTinyDirectory(folder.File("tiny.dat"));
+    TDataFileV2 written(folder.File("tiny.dat"));
+    const std::vector<TPhoneItem> expected = ReadItems(written);
+    for (std::uint8_t layout : {2, 0x80, 0xFF}) {
+        QByteArray bytes = ReadWholeFile(folder.File("tiny.dat"));
+        bytes[datafile::kLayoutOffset] = char(layout);
+        folder.WriteFile("layout.dat", bytes);
+        TDataFileV2 file(folder.File("layout.dat"));
+        const std::vector<TPhoneItem> read = ReadItems(file);
+        ASSERT_EQ(read.size(), expected.size()) << int(layout);
+        for (std::size_t r = 0; r < read.size(); ++r) EXPECT_TRUE(SameItem(read[r], expected[r])) << int(layout);
+    }
+}
+
 TEST(DataFileReader, FindsFilesInTheDataFolder) {
     TempFolder folder;
     DataPath = folder.Path();
