@@ -17,6 +17,7 @@
 #include "engine/filewriter.h"
 #include "engine/indexsorter.h"
 #include "engine/muldiv.h"
+#include "engine/platform/codepages.h"
 #include "engine/progresssort.h"
 #include "engine/resstrings.h"
 
@@ -341,6 +342,9 @@ void TPhoneCreator::Report(const QString& step, int percent) const {
 }
 
 void TPhoneCreator::SaveToFile(const QString& fileName) {
+    // Also without a single text: the reader refuses a file whose code page it cannot read.
+    if (codePage_ != kCodePageUtf16 && !IsCodePageAvailable(codePage_))
+        throw InvalidValueError(QString("code page %1 is not one this system can write").arg(codePage_));
     // Slot order: number order in direct mode, the order of the calls in list mode.
     std::vector<TWalkEntry> walk;
     walk.reserve(items_.size());

@@ -282,6 +282,21 @@ TEST(PhoneCreatorLimits, RefusesAFieldThatLeavesItsWindow) {
     EXPECT_FALSE(QFile::exists(folder.File("window.dat")));
 }
 
+TEST(PhoneCreatorLimits, RefusesACodePageTheReaderCannotRead) {
+    for (const QString& name : {QString(), QString("Иванов")}) {
+        TPhoneCreator creator(7, 4660, 1049, true);
+        creator.AddItem(1, name, {}, {}, {}, {}, 0, {}, 0, {});
+        TempFolder folder;
+        try {
+            creator.SaveToFile(folder.File("codepage.dat"));
+            FAIL() << "saved";
+        } catch (const InvalidValueError& e) {
+            EXPECT_EQ(e.Message(), "code page 4660 is not one this system can write");
+        }
+        EXPECT_FALSE(QFile::exists(folder.File("codepage.dat")));
+    }
+}
+
 TEST(PhoneCreatorLimits, DirectModeRefusesTooManyDigitsAndNumbersBeyondThem) {
     EXPECT_THROW(TPhoneCreator(10, 1251, 1049, false), InvalidValueError);
     TPhoneCreator creator(3, 1251, 1049, false);

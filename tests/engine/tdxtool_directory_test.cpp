@@ -117,6 +117,8 @@ INSTANTIATE_TEST_SUITE_P(
         FailingRunCase{"missingInput", {"build", "@none.tsv", "@out.dat"}, "@none.tsv: cannot open", 1},
         FailingRunCase{"numberBeyondTheDigits", {"build", "--digits", "1", "--mode", "direct", "@big.tsv", "@out.dat"},
                        "@big.tsv: line 1: phone number 25 has more than the 1 digits of the directory", 1},
+        FailingRunCase{"codePageNotWritable", {"build", "--codepage", "4660", "@big.tsv", "@out.dat"},
+                       "@out.dat: code page 4660 is not one this system can write", 1},
         FailingRunCase{"damagedFile", {"records", "@short.dat"},
                        "@short.dat: header at offset 0x0: the file holds 20 bytes", 1},
         FailingRunCase{"unknownPart", {"dict", "@short.dat", "phone"}, "\"phone\" is not a text part", 2},

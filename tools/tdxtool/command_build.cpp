@@ -76,7 +76,11 @@ int RunBuild(const QStringList& args) {
             throw TdxError(QString("%1: line %2: %3").arg(options.input).arg(line).arg(e.Message()));
         }
     });
-    creator.SaveToFile(options.output);
+    try {
+        creator.SaveToFile(options.output);
+    } catch (const InvalidValueError& e) {
+        throw TdxError(QString("%1: %2").arg(options.output, e.Message()));
+    }
     if (creator.CutCount() > 0)
         PrintErr(QString("%1 texts cut to fit or negative numbers stored as none").arg(creator.CutCount()));
     return 0;
