@@ -5,6 +5,7 @@
 #include "engine/datafilev2.h"
 #include "engine/errors.h"
 #include "engine/iregion.h"
+#include "engine/openbracket.h"
 #include "engine/qvdata.h"
 
 IPtr<TDataFile> TDataFile::CreateDataFile(const QString& fileName) {
@@ -35,11 +36,7 @@ void TDataFile::EnsureLoaded() {
     // Set first: a file that fails to load stays an empty file from then on.
     loaded_ = true;
     try {
-        Open();
-        struct Closer {
-            TDataFile* file;
-            ~Closer() { file->Close(); }
-        } closer{this};
+        TOpenBracket bracket(*this);
         ReadHeader();
         LoadDictionaries();
     } catch (...) {

@@ -9,6 +9,7 @@
 #include "engine/dictionaryreader.h"
 #include "engine/errors.h"
 #include "engine/filewriter.h"
+#include "engine/openbracket.h"
 #include "engine/platform/codepages.h"
 #include "engine/resformat.h"
 
@@ -17,18 +18,6 @@ using namespace datafile;
 namespace {
 
 constexpr int kLoadingString = 64415;  // "Loading %s"
-
-// Keeps the file open for one internal read.
-class OpenBracket {
-public:
-    explicit OpenBracket(TDataFile& file) : file_(file) { file_.Open(); }
-    ~OpenBracket() { file_.Close(); }
-    OpenBracket(const OpenBracket&) = delete;
-    OpenBracket& operator=(const OpenBracket&) = delete;
-
-private:
-    TDataFile& file_;
-};
 
 }  // namespace
 
@@ -78,7 +67,7 @@ QString TDataFileV2::Structure(int section) const { return QString::fromLatin1(S
 QString TDataFileV2::ShortName() const { return QFileInfo(fileName_).fileName(); }
 
 void TDataFileV2::ReadHeader() {
-    OpenBracket bracket(*this);
+    TOpenBracket bracket(*this);
     const std::int64_t fileSize = stream_->Size();
     if (fileSize < kHeaderSize)
         Corrupt("header", 0, QString("the file holds %1 bytes, fewer than the %2 of the header")
@@ -170,7 +159,7 @@ void TDataFileV2::ComputeSections(std::int64_t fileSize) {
 }
 
 void TDataFileV2::LoadDictionaries() {
-    OpenBracket bracket(*this);
+    TOpenBracket bracket(*this);
     for (int step = 0; step < kDictionaryCount; ++step) LoadDictionary(step, step);
 }
 
@@ -202,7 +191,7 @@ int TDataFileV2::RecordAt(int position, TStoredOrder order) {
     if (position < 0 || std::uint32_t(position) >= recordCount_)
         throw InvalidValueError(QString("%1: position %2 is outside the %3 of %4 entries")
                                     .arg(fileName_).arg(position).arg(Structure(section)).arg(recordCount_));
-    OpenBracket bracket(*this);
+    TOpenBracket bracket(*this);
     const std::int64_t entryOffset = sectionOffsets_[section] + std::int64_t(position) * indexEntrySize_;
     char entry[4];
     stream_->ReadAt(entryOffset, indexEntrySize_, entry, SectionName(section));
@@ -220,7 +209,7 @@ std::int64_t TDataFileV2::ReadRecordBytes(int index) {
     if (index < 0 || std::uint32_t(index) >= recordCount_)
         throw InvalidValueError(QString("%1: there is no record %2 (the file holds %3)")
                                     .arg(fileName_).arg(index).arg(recordCount_));
-    OpenBracket bracket(*this);
+    TOpenBracket bracket(*this);
     const std::int64_t offset = kHeaderSize + std::int64_t(index) * recordSize_;
     stream_->ReadAt(offset, recordSize_, recordBuffer_.data(), "records");
     return offset;
