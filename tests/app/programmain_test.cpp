@@ -13,9 +13,12 @@
 
 namespace {
 
+enum class MainFile { Missing, Damaged, Complete };
+
 struct StartCase {
     const char* name;
-    bool mainData, platform, graphics;
+    MainFile mainData;
+    bool platform, graphics;
     QString title, message;  // the one message shown; empty: the window opens
 };
 
@@ -24,8 +27,11 @@ protected:
     // Runs the program; a window that opens records its titles and closes at once.
     int Run() {
         const StartCase& c = GetParam();
-        if (c.mainData)
-            program_.Folder().WriteFile(QString("Data/") + kMainDataFileName, MainDataBytes(kOneCountryPlan));
+        const QString mainDataFile = QString("Data/") + kMainDataFileName;
+        if (c.mainData == MainFile::Complete)
+            program_.Folder().WriteFile(mainDataFile, MainDataBytes(kOneCountryPlan));
+        else if (c.mainData == MainFile::Damaged)
+            program_.Folder().WriteFile(mainDataFile, "not a main data file");
         TStartChecks checks{[&] { return c.platform; }, [&] { return c.graphics; },
                             [&](const QString& title, const QString& text) {
                                 messages_.append({title, text});
@@ -72,13 +78,15 @@ TEST_P(ProgramStartTest, ShowsTheWindowOrOnlyTheFirstFailure) {
 INSTANTIATE_TEST_SUITE_P(
     Starts, ProgramStartTest,
     ::testing::Values(
-        StartCase{"Complete", true, true, true, {}, {}},
-        StartCase{"NoMainDataFile", false, false, false, "Error",
+        StartCase{"Complete", MainFile::Complete, true, true, {}, {}},
+        StartCase{"NoMainDataFile", MainFile::Missing, false, false, "Error",
                   "File %folder%Data/tarvelingdex.dat not found.\nProgram terminated."},
-        StartCase{"UnsupportedSystem", true, false, false, "",
+        StartCase{"DamagedMainDataFile", MainFile::Damaged, false, false, "Error",
+                  "File %folder%Data/tarvelingdex.dat not found.\nProgram terminated."},
+        StartCase{"UnsupportedSystem", MainFile::Complete, false, false, "",
                   "The program doesn’t support your operating system.\rSupported operating "
                   "systems are Windows 2000/XP/2003/Vista."},
-        StartCase{"NoGraphics", true, true, false, "",
+        StartCase{"NoGraphics", MainFile::Complete, true, false, "",
                   "The program requires the Microsoft GDI+ library to be installed."}),
     [](const auto& info) { return std::string(info.param.name); });
 
