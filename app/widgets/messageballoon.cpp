@@ -39,7 +39,7 @@ public:
         QFont bold = titleLabel->font();
         bold.setBold(true);
         titleLabel->setFont(bold);
-        auto* textLabel = new QLabel(text, this);
+        auto* textLabel = new QLabel(MessageLines(text), this);
         textLabel->setObjectName("text");
         textLabel->setTextFormat(Qt::PlainText);
         textLabel->setWordWrap(true);

@@ -68,9 +68,13 @@ QIcon MessageIcon(TMsgDlgType type) {
     return {};
 }
 
+QString MessageLines(const QString& text) {
+    return QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(u'\r', u'\n');
+}
+
 int MessageDlg(const QString& text, TMsgDlgType type, TMsgDlgButtons buttons) {
     QMessageBox box;
-    box.setText(text);
+    box.setText(MessageLines(text));
     box.setIconPixmap(MessageIcon(type).pixmap(32, 32));
     AddButtons(buttons, [&box](QDialogButtonBox::StandardButton standard, const QString& caption) {
         return caption.isEmpty() ? box.addButton(QMessageBox::StandardButton(standard))

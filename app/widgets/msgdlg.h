@@ -70,4 +70,7 @@ QIcon MessageIcon(TMsgDlgType type);
 // The standard modal message dialog: shows `text` with the kind's icon and the buttons, and
 // answers the pressed button's result (mrNone for a message without buttons or a dialog closed
 // without one).
+// The text as the windows show it: messages break their lines with CR, CR LF or LF.
+QString MessageLines(const QString& text);
+
 int MessageDlg(const QString& text, TMsgDlgType type, TMsgDlgButtons buttons);

@@ -45,6 +45,12 @@ TEST_F(MessagesTest, WithoutButtonsAnswersAtOnceAndTheTimerClosesIt) {
     EXPECT_FALSE(window_.timerMsg->isActive());
 }
 
+TEST_F(MessagesTest, LineBreaksOfEveryKindShowAsLines) {
+    window_.show();
+    window_.MessageDlgBalloon("Title", "one\rtwo\r\nthree\nfour", mtInformation, 0);
+    EXPECT_EQ(BalloonText(window_, "text"), "one\ntwo\nthree\nfour");
+}
+
 TEST_F(MessagesTest, ClosingTheBalloonStopsTheTimer) {
     window_.MessageDlgBalloon("Title", "Text", mtInformation, 0);
     window_.Assistant->Close();

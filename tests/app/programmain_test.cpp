@@ -36,7 +36,8 @@ protected:
                             [&](const QString& title, const QString& text) {
                                 messages_.append({title, text});
                             }};
-        QTimer::singleShot(0, [this] {
+        // The context ends the timer with the test, when the program never ran its event loop.
+        QTimer::singleShot(0, &timerContext_, [this] {
             if (!frmMain) return;
             windowTitle_ = frmMain->windowTitle();
             windowShown_ = frmMain->isVisible();
@@ -46,6 +47,7 @@ protected:
     }
 
     IsolatedProgram program_;
+    QObject timerContext_;
     QList<std::pair<QString, QString>> messages_;
     QString windowTitle_;
     bool windowShown_ = false;

@@ -211,10 +211,10 @@ TEST_F(QuerySearchTest, ANumberWhosePlaceHasNoDirectoryTellsThePlace) {
         AnswerBalloon(mrOk);
         PressEnter();
         EXPECT_EQ(modalTitle_, "Search Result");
-        EXPECT_TRUE(modalText_.startsWith(QString("Phone: ") + c.number + "\rLocation: "))
+        EXPECT_TRUE(modalText_.startsWith(QString("Phone: ") + c.number + "\nLocation: "))
             << modalText_.toStdString();
         EXPECT_TRUE(modalText_.contains(c.place)) << modalText_.toStdString();
-        EXPECT_TRUE(modalText_.endsWith("\rThere are no directory for this location."));
+        EXPECT_TRUE(modalText_.endsWith("\nThere are no directory for this location."));
     }
     EXPECT_EQ(Tabs(), 0);
 }
