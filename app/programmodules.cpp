@@ -2,9 +2,11 @@
 
 #include <iterator>
 
+#include "app/resultcolumns.h"
 #include "engine/addressfactory.h"
 #include "engine/corrector.h"
 #include "engine/phonedatamodule.h"
+#include "engine/platform/codepages.h"
 #include "engine/uilanguage.h"
 
 namespace {
@@ -16,6 +18,13 @@ struct Module {
 
 void StartCorrections() {}
 
+// The main window's module holds the code-page service that the export and the import list.
+void StartMainWindowModule() { AvailableCodePages(); }
+void FinishMainWindowModule() {}
+
+void StartResultsModule() {}
+void FinishResultsModule() { ColumnCaptions.fill(QString()); }
+
 // In the order of their start.
 constexpr Module kModules[] = {
     {StartUILanguage, StopUILanguage},
@@ -23,6 +32,8 @@ constexpr Module kModules[] = {
     {StartPhoneDataModule, StopPhoneDataModule},
     // The corrections need nothing at start; at the end they free the correctors left unsaved.
     {StartCorrections, FreeListedCorrectors},
+    {StartMainWindowModule, FinishMainWindowModule},
+    {StartResultsModule, FinishResultsModule},
 };
 
 }  // namespace
