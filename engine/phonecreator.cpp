@@ -12,6 +12,7 @@
 #include "engine/bitfields.h"
 #include "engine/bytecodec.h"
 #include "engine/datafileformat.h"
+#include "engine/dictionaryprogress.h"
 #include "engine/dictionarywriter.h"
 #include "engine/errors.h"
 #include "engine/filewriter.h"
@@ -77,6 +78,8 @@ public:
     // Builds dictionary d; answers how many of its texts were cut.
     int BuildDictionary(int d);
     void TrackNumbers();
+    // Reports entry k of "Strings processing" once every dictionary has taken it in.
+    void ReportStringsProcessing(const QString& step, std::uint32_t k);
     void BuildHeader(std::uint8_t digits, std::uint16_t codePage, std::uint16_t langId);
     const QByteArray& Header() const { return header_; }
     // The items in the order of the records written.
@@ -104,6 +107,7 @@ private:
     std::vector<TWalkEntry> walk_;  // the items in slot order
     const TDataProgressEvent& report_;
     std::vector<TDictionaryWriter> dictionaries_;
+    TDictionaryProgress<kDictionaryCount> dictionaryProgress_;
     std::array<std::vector<std::uint32_t>, kDictionaryCount> idsOfItem_;  // [dictionary][item]
     std::vector<TRawRecord> valuesOfItem_;  // the stored values of each item
     std::uint32_t largestPhone_ = 0, phoneBase_ = 0;
@@ -117,7 +121,8 @@ private:
 
 void TSaveRun::ProcessStrings() {
     // The seven dictionaries do not depend on one another: each is built in slot order on a
-    // thread of its own, while this thread reports the progress and tracks the numbers.
+    // thread of its own, while this thread tracks the numbers and reports the progress as the
+    // workers come on.
     std::array<std::exception_ptr, kDictionaryCount> failures;
     std::array<int, kDictionaryCount> cuts{};
     {
@@ -128,6 +133,7 @@ void TSaveRun::ProcessStrings() {
                     cuts[d] = BuildDictionary(d);
                 } catch (...) {
                     failures[d] = std::current_exception();
+                    dictionaryProgress_.Reached(d, Count());
                 }
             });
         TrackNumbers();
@@ -141,10 +147,12 @@ int TSaveRun::BuildDictionary(int d) {
     std::vector<std::uint32_t>& ids = idsOfItem_[d];
     ids.assign(items_.size(), 0);
     int cuts = 0;
-    for (const TWalkEntry& entry : walk_) {
+    for (std::uint32_t k = 0; k < Count(); ++k) {
+        const std::uint32_t item = walk_[k].item;
         bool cut = false;
-        ids[entry.item] = dictionaries_[d].Add(ItemText(items_[entry.item], d), cut);
+        ids[item] = dictionaries_[d].Add(ItemText(items_[item], d), cut);
         cuts += cut;
+        dictionaryProgress_.Reached(d, k + 1);
     }
     dictionaries_[d].Sort();
     return cuts;
@@ -154,7 +162,7 @@ void TSaveRun::TrackNumbers() {
     const QString step = ResStr(kStringsProcessing);
     std::uint32_t smallestPhone = 0;
     for (std::uint32_t k = 0; k < Count(); ++k) {
-        report_(step, MulDiv(k, 100, Count()));
+        ReportStringsProcessing(step, k);
         const TPhoneItem& item = items_[walk_[k].item];
         largestPhone_ = std::max(largestPhone_, item.Phone);
         if (item.Phone != 0 && (smallestPhone == 0 || item.Phone < smallestPhone)) smallestPhone = item.Phone;
@@ -162,6 +170,11 @@ void TSaveRun::TrackNumbers() {
         largestFlat_ = std::max(largestFlat_, std::uint32_t(StoredNumber(item.Flat)));
     }
     phoneBase_ = largestPhone_ == 0 ? 0 : smallestPhone;
+}
+
+void TSaveRun::ReportStringsProcessing(const QString& step, std::uint32_t k) {
+    dictionaryProgress_.AwaitAll(k);
+    report_(step, MulDiv(k, 100, Count()));
 }
 
 void TSaveRun::BuildHeader(std::uint8_t digits, std::uint16_t codePage, std::uint16_t langId) {

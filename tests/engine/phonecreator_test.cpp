@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "engine/bytecodec.h"
 #include "engine/datafilev2.h"
 #include "engine/errors.h"
@@ -307,7 +309,11 @@ TEST(PhoneCreatorLimits, DirectModeRefusesTooManyDigitsAndNumbersBeyondThem) {
 TEST(PhoneCreatorProgress, ReportsTheStepsInOrder) {
     TPhoneCreator creator(3, 1251, 1049, false);
     QStringList reports;
-    creator.OnProgress = [&](const QString& step, int percent) { reports << QString("%1 %2").arg(step).arg(percent); };
+    const std::thread::id caller = std::this_thread::get_id();
+    creator.OnProgress = [&](const QString& step, int percent) {
+        EXPECT_EQ(std::this_thread::get_id(), caller) << "reported from a worker";
+        reports << QString("%1 %2").arg(step).arg(percent);
+    };
     creator.AddItem(101, "Петров", {}, {}, {}, {}, 0, {}, 0, {});
     creator.AddItem(100, "Иванов", {}, {}, {}, {}, 0, {}, 0, {});
     TempFolder folder;
