@@ -5,10 +5,12 @@
 
 #include <QFile>
 
+#include "engine/bytecodec.h"
 #include "engine/datafilev2.h"
 #include "engine/errors.h"
 #include "engine/iregion.h"
 #include "engine/qvdata.h"
+#include "engine/searchresults.h"
 #include "tests/support/directoryfixture.h"
 #include "tests/support/tempfolder.h"
 
@@ -92,6 +94,34 @@ TEST(DataFileReader, ReadsEveryLayoutButWholeBytesAsBitPacked) {
         const std::vector<TPhoneItem> read = ReadItems(file);
         ASSERT_EQ(read.size(), expected.size()) << int(layout);
         for (std::size_t r = 0; r < read.size(); ++r) EXPECT_TRUE(SameItem(read[r], expected[r])) << int(layout);
+    }
+}
+
+TEST(DataFileReader, AFileOfNoPartsAndNoRecordsLoadsEmptyAndFindsNothing) {
+    // The header with every width 0, then seven dictionaries of count 0 and no index.
+    QByteArray bytes(datafile::kHeaderSize, '\0');
+    for (int s = 0; s < datafile::kDictionaryCount; ++s)
+        PatchU32(bytes, datafile::SectionOffsetField(s), datafile::kHeaderSize + 4 * s);
+    PatchU32(bytes, datafile::kCodePageOffset, 1251);
+    bytes[datafile::kLayoutOffset] = char(datafile::kLayoutBitPacked);
+    bytes.append(QByteArray(4 * datafile::kDictionaryCount, '\0'));
+    TempFolder folder;
+    folder.WriteFile("bare.dat", bytes);
+    const IPtr<TDataFile> file = TDataFile::CreateDataFile(folder.File("bare.dat"));
+    EXPECT_EQ(file->RecordCount(), 0);
+    for (int p = 0; p < kRecordPartCount; ++p) EXPECT_FALSE(file->HasField(TRecordPart(p))) << p;
+    for (TRecordPart part : datafile::kDictionaryParts) {
+        ASSERT_NE(file->Dictionary(part), nullptr) << part;
+        EXPECT_EQ(file->Dictionary(part)->Count(), 0) << part;
+    }
+    const IPtr<TSearchResults> results = MakeCounted(new TSearchResults);
+    results->AddDataFile(IPtr<IDataFile>(file.get()));
+    for (const QString& lastName : {QString(), QString("*")}) {
+        TQuery query;
+        ClearRecord(query.Conditions);
+        SetPartText(query.Conditions, rpLastName, lastName);
+        file->Search(query, IPtr<ISearchResults>(results.get()));
+        EXPECT_EQ(results->Count(), 0) << lastName.toStdString();
     }
 }
 
