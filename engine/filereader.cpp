@@ -40,7 +40,11 @@ void TFileReader::ReadAt(std::int64_t offset, std::int64_t size, char* dest, con
     nextSequential_ = offset + size;
     const bool buffered = offset >= bufferOffset_ && offset + size <= bufferOffset_ + buffer_.size();
     const bool inOneBlock = offset / kBlockSize == (offset + size - 1) / kBlockSize;
-    if (!buffered && !sequential && inOneBlock && ++scatteredReads_ > kReadsBeforeCaching) {
+    // A read that follows a scattered one (a search testing the next records) is served from the
+    // block that read cached, rather than reading ahead.
+    const bool useCache = inOneBlock && !buffered &&
+                          (sequential ? IsCached(offset) : ++scatteredReads_ > kReadsBeforeCaching);
+    if (useCache) {
         const CachedBlock& block = BlockAt(offset, structure);
         std::memcpy(dest, block.bytes.data() + (offset - block.index * kBlockSize), static_cast<std::size_t>(size));
         return;
@@ -51,6 +55,12 @@ void TFileReader::ReadAt(std::int64_t offset, std::int64_t size, char* dest, con
         Fill(offset, std::min(kReadAhead, size_ - offset), structure);
     }
     std::memcpy(dest, buffer_.constData() + (offset - bufferOffset_), static_cast<std::size_t>(size));
+}
+
+bool TFileReader::IsCached(std::int64_t offset) const {
+    if (blocks_.empty()) return false;
+    const std::int64_t index = offset / kBlockSize;
+    return blocks_[static_cast<std::size_t>(index) % blocks_.size()].index == index;
 }
 
 const TFileReader::CachedBlock& TFileReader::BlockAt(std::int64_t offset, const char* structure) {

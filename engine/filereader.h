@@ -29,6 +29,8 @@ private:
     void Fill(std::int64_t offset, std::int64_t size, const char* structure);
     // Reads exactly `size` bytes at `offset` from the file.
     void ReadExactly(std::int64_t offset, std::int64_t size, char* dest, const char* structure);
+    // Whether the block holding byte `offset` is cached.
+    bool IsCached(std::int64_t offset) const;
     // The cached block holding byte `offset`, read when it is not cached.
     const CachedBlock& BlockAt(std::int64_t offset, const char* structure);
 
