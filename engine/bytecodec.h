@@ -43,9 +43,8 @@ public:
     // Fails unless `count` items of `size` bytes each fit in what is left.
     void Require(std::int64_t count, std::int64_t size) const;
 
-    // The position in the source's bytes; FileOffset adds the source's BaseOffset.
+    // The position in the source's bytes.
     std::int64_t Offset() const { return offset_; }
-    std::int64_t FileOffset() const { return source_.BaseOffset + offset_; }
     // Moves the cursor inside its range; a position outside it fails.
     void Seek(std::int64_t offset);
     std::int64_t Left() const { return end_ - offset_; }

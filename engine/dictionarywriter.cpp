@@ -82,12 +82,6 @@ void TDictionaryWriter::Sort() {
         storedValueOfId_[sortedIds_[rank] - 1] = static_cast<std::uint32_t>(rank + 1);
 }
 
-QStringList TDictionaryWriter::SortedTexts() const {
-    QStringList texts;
-    for (std::uint32_t id : sortedIds_) texts.append(entries_[id - 1].text);
-    return texts;
-}
-
 namespace {
 
 // The entry's length byte and units.

@@ -10,7 +10,6 @@
 #include <QByteArray>
 #include <QHash>
 #include <QString>
-#include <QStringList>
 #include <cstdint>
 #include <vector>
 
@@ -28,8 +27,6 @@ public:
     void Sort();
     // 0 for the empty text, else 1 + the entry's position in the sorted dictionary.
     std::uint32_t StoredValue(std::uint32_t id) const { return id == 0 ? 0 : storedValueOfId_[id - 1]; }
-    // The sorted entries' texts, as a reader gives them back.
-    QStringList SortedTexts() const;
 
     // The section: count, entry offsets, entries. Needs Sort. Throws InvalidValueError when the
     // section would pass what 32-bit offsets reach.
