@@ -8,6 +8,12 @@ int DictionarySection(TRecordPart part) {
     return -1;
 }
 
+bool HasWidthAmong(const std::array<std::uint8_t, kRecordPartCount>& widths, std::span<const TRecordPart> parts) {
+    for (TRecordPart part : parts)
+        if (widths[part] > 0) return true;
+    return false;
+}
+
 const char* PartName(TRecordPart part) {
     static constexpr const char* kNames[kRecordPartCount] = {
         "phone",         "last name", "first name", "middle name", "street",

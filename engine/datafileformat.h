@@ -18,6 +18,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 
 #include "engine/records.h"
 
@@ -68,6 +69,9 @@ int DictionarySection(TRecordPart part);
 inline constexpr std::array<TRecordPart, 3> kNameParts = {rpLastName, rpFirstName, rpMiddleName};
 inline constexpr std::array<TRecordPart, 6> kAddressParts = {rpStreet, rpBuilding, rpBuildingC,
                                                              rpFlat,   rpTown,     rpFlatC};
+
+// Whether any of `parts` has a width above 0 among the widths of a record (TRecordPart order).
+bool HasWidthAmong(const std::array<std::uint8_t, kRecordPartCount>& widths, std::span<const TRecordPart> parts);
 
 // English names of the parts and sections, for messages ("street dictionary").
 const char* PartName(TRecordPart part);

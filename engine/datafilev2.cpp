@@ -32,12 +32,12 @@ bool TDataFileV2::HasField(TRecordPart part) {
 
 bool TDataFileV2::HasNameFields() {
     EnsureLoaded();
-    return HasFieldAmong(kNameParts);
+    return HasWidthAmong(widths_, kNameParts);
 }
 
 bool TDataFileV2::HasAddressFields() {
     EnsureLoaded();
-    return HasFieldAmong(kAddressParts);
+    return HasWidthAmong(widths_, kAddressParts);
 }
 
 const TWideStringList1* TDataFileV2::Dictionary(TRecordPart part) {
@@ -151,8 +151,8 @@ void TDataFileV2::ComputeSections(std::int64_t fileSize) {
         bool fields;
         int section;
     };
-    for (const Needed& needed : {Needed{HasFieldAmong(kNameParts), kNameIndexSection},
-                                 Needed{HasFieldAmong(kAddressParts), kAddressIndexSection}})
+    for (const Needed& needed : {Needed{HasWidthAmong(widths_, kNameParts), kNameIndexSection},
+                                 Needed{HasWidthAmong(widths_, kAddressParts), kAddressIndexSection}})
         if (needed.fields && sectionOffsets_[needed.section] == 0)
             Corrupt("header", SectionOffsetField(needed.section),
                     QString("the file has the parts of the %1 but not the index").arg(Structure(needed.section)));
@@ -268,12 +268,6 @@ void TDataFileV2::Backup() {
     if (source.error() != QFileDevice::NoError)
         throw FileAccessError(QString("%1: cannot read: %2").arg(fileName_, source.errorString()));
     WriteFileWhole(fileName_ + ".bak", {bytes});
-}
-
-bool TDataFileV2::HasFieldAmong(std::span<const TRecordPart> parts) const {
-    for (TRecordPart part : parts)
-        if (widths_[part] > 0) return true;
-    return false;
 }
 
 void TDataFileV2::ForgetContents() {

@@ -8,7 +8,6 @@
 #include <array>
 #include <cstdint>
 #include <memory>
-#include <span>
 
 #include "engine/datafile.h"
 #include "engine/datafileformat.h"
@@ -51,7 +50,6 @@ public:
 
 private:
     void ForgetContents() override;
-    bool HasFieldAmong(std::span<const TRecordPart> parts) const;
     void LoadDictionary(int section, int step);
     // Reads record `index` into recordBuffer_; answers its offset.
     std::int64_t ReadRecordBytes(int index);

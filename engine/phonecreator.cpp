@@ -7,7 +7,6 @@
 #include <exception>
 #include <random>
 #include <thread>
-#include <span>
 
 #include "engine/bitfields.h"
 #include "engine/bytecodec.h"
@@ -82,6 +81,7 @@ public:
     void ReportStringsProcessing(const QString& step, std::uint32_t k);
     void BuildHeader(std::uint8_t digits, std::uint16_t codePage, std::uint16_t langId);
     const QByteArray& Header() const { return header_; }
+    const TRecordLayout& Layout() const { return layout_; }
     // The items in the order of the records written.
     std::vector<std::uint32_t> WrittenOrder() const;
     void SortItems(std::uint16_t langId);
@@ -300,12 +300,6 @@ void TSaveRun::AppendIndex(int section, int stepText, const TKeyOrder& order) {
     for (std::uint32_t number : numbers) AppendUN(body_, number, entrySize);
 }
 
-bool HasWidthAmong(const QByteArray& header, std::span<const TRecordPart> parts) {
-    for (TRecordPart part : parts)
-        if (header[kWidthsOffset + part] != 0) return true;
-    return false;
-}
-
 }  // namespace
 
 TPhoneCreator::TPhoneCreator(std::uint8_t digits, std::uint16_t codePage, std::uint16_t langId, bool listMode)
@@ -374,8 +368,8 @@ void TPhoneCreator::SaveToFile(const QString& fileName) {
     if (listMode_) run.SortItems(langId_);
     run.FillRecords();
     run.AppendDictionaries();
-    if (HasWidthAmong(run.Header(), kNameParts)) run.AppendIndex(kNameIndexSection, kSortingByName, KeyPartOrder[1]);
-    if (HasWidthAmong(run.Header(), kAddressParts)) run.AppendIndex(kAddressIndexSection, kSortingByAddress, KeyPartOrder[2]);
+    if (HasWidthAmong(run.Layout().widths, kNameParts)) run.AppendIndex(kNameIndexSection, kSortingByName, KeyPartOrder[1]);
+    if (HasWidthAmong(run.Layout().widths, kAddressParts)) run.AppendIndex(kAddressIndexSection, kSortingByAddress, KeyPartOrder[2]);
     header_ = run.Header();
     cutCount_ = run.CutCount();
     const QString step = ResStr(kWritingFile);
