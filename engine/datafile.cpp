@@ -45,6 +45,16 @@ void TDataFile::EnsureLoaded() {
     }
 }
 
+const TKeySample& TDataFile::KeySample(TStoredOrder order) {
+    EnsureLoaded();
+    std::unique_ptr<TKeySample>& sample = keySamples_[order];
+    if (!sample) {
+        TOpenBracket bracket(*this);
+        sample = std::make_unique<TKeySample>(*this, order);
+    }
+    return *sample;
+}
+
 QString TDataFile::PartString(TRecordPart part, std::uint32_t value) {
     const TWideStringList1* dictionary = Dictionary(part);
     if (value == 0 || !dictionary || value > static_cast<std::uint32_t>(dictionary->Count())) return {};

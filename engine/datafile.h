@@ -6,11 +6,13 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <memory>
 
 #include "engine/datafileformat.h"
 #include "engine/dataprogress.h"
 #include "engine/idatafile.h"
 #include "engine/interfaced.h"
+#include "engine/keysample.h"
 #include "engine/records.h"
 #include "engine/widestringlist.h"
 
@@ -67,6 +69,10 @@ public:
     // earlier copy.
     virtual void Backup() = 0;
 
+    // The search's sample of a stored order, read on first use and kept while the file lives
+    // (a file is loaded once). Loads the file.
+    const TKeySample& KeySample(TStoredOrder order);
+
     // The text of stored value `value` of a text part: empty for 0, for a part without
     // dictionary and for a value beyond the dictionary.
     QString PartString(TRecordPart part, std::uint32_t value);
@@ -101,4 +107,5 @@ protected:
     int indexInRegion_ = 0;
     int phoneLength_ = 0;
     bool loaded_ = false;
+    std::array<std::unique_ptr<TKeySample>, 3> keySamples_;
 };

@@ -14,11 +14,21 @@ const TRawRecord& TStoredOrderReader::RawAt(int position) {
     return cached_;
 }
 
+const TKeySample& TStoredOrderReader::Sample() {
+    if (!sample_) sample_ = &file_.KeySample(order_);
+    return *sample_;
+}
+
 // Stored values spread fairly evenly over the positions (phone numbers above all), so each probe
 // is placed where the bound should lie between the values known at both ends of the interval. A
 // probe that does not halve the interval is followed by a plain halving, so the search never takes
 // more than about twice the probes of a binary search.
 int TStoredOrderReader::LowerBound(TRecordPart part, int first, int last, std::int64_t bound) {
+    if (std::int64_t{last} - first >= 2 * TKeySample::kStep && Sample().Holds(part)) {
+        const TPositionBlock stretch = Sample().Narrow(part, first, last, bound);
+        first = stretch.First;
+        last = stretch.Last;
+    }
     std::int64_t low = first, high = std::int64_t{last} + 1;
     // The values just outside low .. high, -1 until read: at low - 1 below `bound`, at high not.
     std::int64_t lowValue = -1, highValue = -1;
@@ -55,6 +65,8 @@ int TStoredOrderReader::LowerBound(TRecordPart part, int first, int last, std::i
 int TStoredOrderReader::LowerBoundNear(TRecordPart part, int first, int last, std::int64_t bound) {
     std::int64_t low = first;
     for (std::int64_t step = 1; low <= last; step *= 2) {
+        // Far from `first` the sample finds the bound with fewer reads.
+        if (step > TKeySample::kStep) return LowerBound(part, static_cast<int>(low), last, bound);
         const std::int64_t probe = std::min<std::int64_t>(low + step - 1, last);
         if (ValueAt(static_cast<int>(probe), part) >= bound)
             return LowerBound(part, static_cast<int>(low), static_cast<int>(probe), bound);

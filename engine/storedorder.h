@@ -8,12 +8,7 @@
 #include <optional>
 
 #include "engine/datafile.h"
-
-// Positions First .. Last of a stored order, both included.
-struct TPositionBlock {
-    int First;
-    int Last;
-};
+#include "engine/keysample.h"
 
 class TStoredOrderReader {
 public:
@@ -26,7 +21,8 @@ public:
     const TRawRecord& RawAt(int position);
 
     // The first position of first .. last whose stored value of `part` is at least `bound`, or
-    // last + 1, by a search that interpolates between the values it has read.
+    // last + 1. A long window is first narrowed by the file's sample of the order; the rest is
+    // searched in the file, interpolating between the values read.
     int LowerBound(TRecordPart part, int first, int last, std::int64_t bound);
     // The same, galloping forward from `first`, so that an answer near `first` costs few reads.
     int LowerBoundNear(TRecordPart part, int first, int last, std::int64_t bound);
@@ -44,8 +40,12 @@ private:
     // Intervals longer than this are searched by interpolation.
     static constexpr std::int64_t kInterpolationFrom = 64;
 
+    // The file's sample of this order, fetched when a search first needs it.
+    const TKeySample& Sample();
+
     TDataFile& file_;
     TStoredOrder order_;
+    const TKeySample* sample_ = nullptr;
     int cachedPosition_ = -1;
     TRawRecord cached_{};
 };
