@@ -1,7 +1,7 @@
 #include "app/querysearch.h"
 
+#include <QCompleter>
 #include <QKeyEvent>
-#include <algorithm>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTabWidget>
@@ -47,6 +47,7 @@ TQuerySearch::TQuerySearch(TfrmMain& window, TDirectoryTree& tree)
         edits_.push_back(QueryEdit(window, field.name));
         edits_.back()->installEventFilter(this);
     }
+    lookupLists_.resize(edits_.size());
     QLineEdit* phone = QueryEdit(window, "bbeditPhone");
     connect(phone, &QLineEdit::editingFinished, this,
             [phone] { phone->setText(ValidatedPhoneText(phone->text())); });
@@ -64,18 +65,44 @@ bool TQuerySearch::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress)
         return QObject::eventFilter(watched, event);
     const auto* key = static_cast<QKeyEvent*>(event);
-    const auto edit = std::find(edits_.begin(), edits_.end(), watched);
-    if (edit == edits_.end())
+    std::size_t index = 0;
+    while (index < edits_.size() && edits_[index] != watched && lookupLists_[index] != watched)
+        ++index;
+    if (index == edits_.size())
         return false;
-    const TQueryField& field = kQueryFields[edit - edits_.begin()];
+    QLineEdit* edit = edits_[index];
+    const TQueryField& field = kQueryFields[index];
+    const bool inLookupList = watched != edit;
+    if (!inLookupList)
+        WatchLookupList(index);
     if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+        if (inLookupList)
+            TakeHighlightedLookupItem(edit);
         if (field.part == rpPhone)
-            (*edit)->setText(ValidatedPhoneText((*edit)->text()));
+            edit->setText(ValidatedPhoneText(edit->text()));
         actSearchExecute();
         return true;
     }
     const QString typed = key->text();
     return !typed.isEmpty() && !KeyAllowed(field.filter, typed[0]);
+}
+
+void TQuerySearch::WatchLookupList(std::size_t index) {
+    // While the lookup list shows, it receives the keys and hands them to the edit past the
+    // edit's filters; watching it keeps the key filter and Enter working. Installing again only
+    // keeps this filter ahead of the list's own.
+    if (QCompleter* completer = edits_[index]->completer()) {
+        lookupLists_[index] = completer->popup();
+        lookupLists_[index]->installEventFilter(this);
+    }
+}
+
+void TQuerySearch::TakeHighlightedLookupItem(QLineEdit* edit) {
+    QCompleter* completer = edit->completer();
+    const QModelIndex highlighted = completer->popup()->currentIndex();
+    if (highlighted.isValid())
+        edit->setText(highlighted.data(completer->completionRole()).toString());
+    completer->popup()->hide();
 }
 
 TQueryTexts TQuerySearch::EditTexts() const {

@@ -5,7 +5,9 @@
 // search with hits, and the recent queries of the application menu, which run again where they
 // ran first.
 
+#include <QAbstractItemView>
 #include <QObject>
+#include <QPointer>
 #include <vector>
 
 #include "app/querybuilder.h"
@@ -40,6 +42,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Keeps the key filter and Enter of edit `index` while its lookup list shows.
+    void WatchLookupList(std::size_t index);
+    // Enter in a shown lookup list: its highlighted entry, if any, becomes the edit's text.
+    void TakeHighlightedLookupItem(QLineEdit* edit);
     TQueryTexts EditTexts() const;
     void FillEdits(const TQuery& query);
     void ShowSearchResult(TSearchResults* results, const TQuery& query);
@@ -51,5 +57,7 @@ private:
     // The edits in the order of kQueryFields, for the event filter, which may run while the
     // window is being destroyed.
     std::vector<QLineEdit*> edits_;
+    // The lookup list of each edit, once it has been watched.
+    std::vector<QPointer<QAbstractItemView>> lookupLists_;
     TQueryHistory FQueries;
 };

@@ -2,6 +2,8 @@
 // its message, the results tab it opens, and the recent queries.
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QCompleter>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -268,6 +270,32 @@ TEST_F(QuerySearchTest, HitsOpenAResultsTabWithTheFirstRowFocused) {
     Window().bbFind->trigger();
     EXPECT_EQ(Tabs(), 2);
     EXPECT_EQ(Recent(), QStringList{"Region: Minsk, Street: Lenina"});
+}
+
+// While the lookup list shows, the keys go to the list; Enter still searches at once (with
+// the highlighted entry when there is one) and the edit's key filter still holds.
+TEST_F(QuerySearchTest, WithTheLookupListShownEnterSearchesAndTheKeyFilterHolds) {
+    const struct {
+        bool highlight;
+        const char* searched;
+        int tabs;
+    } cases[] = {{false, "Iv", 0}, {true, "Ivanov", 1}};
+    search_.ChooseByEnter(minsk_);
+    QLineEdit* edit = QueryEdit(Window(), "bbeditLastName");
+    for (const auto& c : cases) {
+        edit->clear();
+        search_.Type("bbeditLastName", "Iv");
+        QAbstractItemView* list = edit->completer()->popup();
+        ASSERT_TRUE(list->isVisible());
+        QTest::keyClicks(list, ".!");
+        EXPECT_EQ(edit->text(), "Iv");
+        if (c.highlight) QTest::keyClick(list, Qt::Key_Down);
+        QTest::keyClick(list, Qt::Key_Return);
+        EXPECT_FALSE(list->isVisible());
+        EXPECT_EQ(edit->text(), c.searched);
+        EXPECT_EQ(Recent().value(0), QString("Region: Minsk, Last Name: ") + c.searched);
+        EXPECT_EQ(Tabs(), c.tabs);
+    }
 }
 
 TEST_F(QuerySearchTest, WithoutAFocusedRowNothingIsSearchedOrRemembered) {
