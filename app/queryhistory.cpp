@@ -2,13 +2,34 @@
 
 #include <QStringList>
 #include <algorithm>
+#include <limits>
+#include <optional>
 
 #include "engine/regioncache.h"
 #include "engine/resformat.h"
 #include "engine/resstrings.h"
 
+namespace {
+
+// The number of a phone condition that is a whole number too long for the 32-bit comparison of
+// QueryEqual, as international numbers are; none for any other condition.
+std::optional<qlonglong> LongPhoneNumber(const TQuery& query) {
+    bool isNumber = false;
+    const QString phone = GetPartValue(query.Conditions, rpPhone).toString();
+    const qlonglong number = phone.toLongLong(&isNumber);
+    if (!isNumber || (number >= std::numeric_limits<int>::min() &&
+                      number <= std::numeric_limits<int>::max()))
+        return std::nullopt;
+    return number;
+}
+
+}  // namespace
+
 bool QueryItemEqual(const TQueryItem& A, const TQueryItem& B) {
-    return A.RegionIndex == B.RegionIndex && QueryEqual(A.Query, B.Query);
+    // QueryEqual takes every phone beyond 32 bits for 0, which would make all international
+    // numbers one recent query; those compare by their whole number here.
+    return A.RegionIndex == B.RegionIndex && QueryEqual(A.Query, B.Query) &&
+           LongPhoneNumber(A.Query) == LongPhoneNumber(B.Query);
 }
 
 QString QueryCaption(const TQueryItem& Item) {

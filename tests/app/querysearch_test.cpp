@@ -120,6 +120,25 @@ TEST(QueryItemEqual, PhonePatternsThatAreNoNumbersAreEqual) {
     EXPECT_FALSE(QueryItemEqual(a, b));
 }
 
+// International numbers are too long for the phones' integer comparison; two different ones
+// are still two recent queries.
+TEST(QueryItemEqual, PhonesCompareAsNumbersAlsoBeyondThirtyTwoBits) {
+    const struct {
+        const char* a;
+        const char* b;
+        bool equal;
+    } cases[] = {{"+74951234567", "+74952040280", false}, {"+74951234567", "+74951234567", true},
+                 {"+74951234567", "74951234567", true},   {"+74951234567", "0", false},
+                 {"0123", "123", true},                   {"12?4", "+74951234567", false}};
+    for (const auto& c : cases) {
+        TQueryItem a = Item(0, 0), b = Item(0, 0);
+        SetPartText(a.Query.Conditions, rpPhone, c.a);
+        SetPartText(b.Query.Conditions, rpPhone, c.b);
+        EXPECT_EQ(QueryItemEqual(a, b), c.equal) << c.a << " " << c.b;
+        EXPECT_EQ(QueryItemEqual(b, a), c.equal) << c.b << " " << c.a;
+    }
+}
+
 class QuerySearchTest : public ::testing::Test {
 protected:
     TfrmMain& Window() { return search_.Window(); }
