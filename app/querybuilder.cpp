@@ -1,10 +1,15 @@
 #include "app/querybuilder.h"
 
+namespace {
+
+// The integer of a text, a leading "+" allowed; 0 for a text that is no integer.
 int IntegerOrZero(const QString& text) {
     bool ok = false;
     const int value = text.toInt(&ok);
     return ok ? value : 0;
 }
+
+}  // namespace
 
 TQuery BuildQuery(const TQueryTexts& texts) {
     TQuery query;

@@ -16,6 +16,3 @@ TQuery BuildQuery(const TQueryTexts& texts);
 
 // The phone edit's text as its validation leaves it: every "+" after the first character removed.
 QString ValidatedPhoneText(const QString& text);
-
-// The integer of a text, a leading "+" allowed; 0 for a text that is no integer.
-int IntegerOrZero(const QString& text);

@@ -30,13 +30,6 @@ QLineEdit* QueryEdit(const TfrmMain& window, const char* name) {
     return qobject_cast<QLineEdit*>(QueryItem(window, name)->Editor());
 }
 
-QLineEdit* QueryEditOf(const TfrmMain& window, TRecordPart part) {
-    for (const TQueryField& field : kQueryFields)
-        if (field.part == part)
-            return QueryEdit(window, field.name);
-    return nullptr;
-}
-
 QStringList LookupItems(const QLineEdit* edit) {
     const QCompleter* completer = edit->completer();
     const auto* model = completer ? qobject_cast<QStringListModel*>(completer->model()) : nullptr;

@@ -37,8 +37,6 @@ bool KeyAllowed(TKeyFilter filter, QChar key);
 // The ribbon item of a query edit, and the edit inside it.
 TRibbonEditItem* QueryItem(const TfrmMain& window, const char* name);
 QLineEdit* QueryEdit(const TfrmMain& window, const char* name);
-// The edit of a record part; nullptr for rpFlatC, which has none.
-QLineEdit* QueryEditOf(const TfrmMain& window, TRecordPart part);
 
 // The lookup list of an edit, offered as the user types.
 QStringList LookupItems(const QLineEdit* edit);
