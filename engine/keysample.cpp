@@ -12,19 +12,52 @@ int SampledLevels(TStoredOrder order) { return order == soRecords ? 1 : 2; }
 
 }  // namespace
 
-TKeySample::TKeySample(TDataFile& file, TStoredOrder order) {
+TKeySample::TKeySample(TDataFile& file, TStoredOrder order) : count_(file.RecordCount()) {
     const int levels = SampledLevels(order);
-    const int count = file.RecordCount();
     values_.resize(static_cast<std::size_t>(levels));
     for (int level = 0; level < levels; ++level) {
         parts_.push_back(file.KeyPart(order, level));
-        values_[level].reserve(static_cast<std::size_t>(count / kStep + 1));
+        values_[level].reserve(static_cast<std::size_t>(count_ / kStep + 1));
     }
+    if (order == soRecords)
+        SampleRecords(file);
+    else
+        SampleIndex(file, order);
+}
+
+void TKeySample::SampleRecords(TDataFile& file) {
+    for (int position = 0; position < count_; position += kStep)
+        values_[0].push_back(file.ReadRawValue(position, parts_[0]));
+}
+
+// The records are read in file order into columns of the sampled parts, then the index in its
+// order: both reads run from start to end.
+void TKeySample::SampleIndex(TDataFile& file, TStoredOrder order) {
+    std::vector<std::vector<std::uint32_t>> columns(parts_.size(),
+                                                    std::vector<std::uint32_t>(static_cast<std::size_t>(count_)));
     TRawRecord raw;
-    for (int position = 0; position < count; position += kStep) {
-        file.ReadRawRecord(file.RecordAt(position, order), raw);
-        for (int level = 0; level < levels; ++level) values_[level].push_back(raw[parts_[level]]);
+    for (int record = 0; record < count_; ++record) {
+        file.ReadRawRecord(record, raw);
+        for (std::size_t level = 0; level < parts_.size(); ++level) columns[level][record] = raw[parts_[level]];
     }
+    const TWideStringList1* dictionary = file.Dictionary(parts_[0]);
+    const auto dictionarySize = static_cast<std::uint32_t>(dictionary ? dictionary->Count() : 0);
+    for (int position = 0; position < count_; ++position) {
+        const auto record = static_cast<std::size_t>(file.RecordAt(position, order));
+        if (position % kStep == 0)
+            for (std::size_t level = 0; level < parts_.size(); ++level) values_[level].push_back(columns[level][record]);
+        if (startsValid_) NoteStart(position, columns[0][record], dictionarySize);
+    }
+    if (!startsValid_) starts_.clear();
+    starts_.shrink_to_fit();
+}
+
+void TKeySample::NoteStart(int position, std::uint32_t value, std::uint32_t dictionarySize) {
+    if (value > dictionarySize || value + 1 < starts_.size()) {
+        startsValid_ = false;
+        return;
+    }
+    starts_.resize(std::size_t{value} + 1, position);
 }
 
 int TKeySample::Level(TRecordPart part) const {
@@ -33,6 +66,14 @@ int TKeySample::Level(TRecordPart part) const {
 }
 
 TPositionBlock TKeySample::Narrow(TRecordPart part, int first, int last, std::int64_t bound) const {
+    if (HoldsEveryStart(part)) {
+        const int start = bound <= 0 ? 0
+                          : bound >= static_cast<std::int64_t>(starts_.size())
+                              ? count_
+                              : starts_[static_cast<std::size_t>(bound)];
+        const int answer = std::clamp(start, first, last + 1);
+        return {answer, answer - 1};
+    }
     const std::vector<std::uint32_t>& values = values_[static_cast<std::size_t>(Level(part))];
     const int low = (first + kStep - 1) / kStep;
     const int high = std::min(last / kStep, static_cast<int>(values.size()) - 1);

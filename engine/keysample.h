@@ -1,8 +1,11 @@
 #pragma once
-// A sample of one stored order of a directory file held in memory: the stored values of its first
-// key parts at every kStep-th position. A binary search over a long window first searches the
-// sample, so that it reads the file only within one stretch of fewer than kStep positions.
-// For 1 000 000 entries the samples of the three orders take about 310 KB.
+// A sample of one stored order of a directory file held in memory, so that binary searches read
+// the file only within one short stretch:
+// - the stored values of its first key parts at every kStep-th position;
+// - in the indexes, where the first key part is a dictionary value (last name, town), the first
+//   position of every value, so that the blocks of that part need no read at all.
+// For 1 000 000 entries this takes about 4 bytes per last name and town of the dictionaries plus
+// about 310 KB. Taking it reads the indexes and the records once, each from start to end.
 
 #include <cstdint>
 #include <vector>
@@ -23,21 +26,31 @@ public:
     // Positions between two sampled ones.
     static constexpr int kStep = 64;
 
-    // Reads the values at the sampled positions through the file's checked reads, so a damaged
-    // file raises its error here.
+    // Reads the order through the file's checked reads, so a damaged file raises its error here.
     TKeySample(TDataFile& file, TStoredOrder order);
 
     // Whether the sample holds the values of `part`.
     bool Holds(TRecordPart part) const { return Level(part) >= 0; }
+    // Whether Narrow answers for `part` exactly, whatever the window.
+    bool HoldsEveryStart(TRecordPart part) const { return !starts_.empty() && Level(part) == 0; }
     // Within first .. last, where the values of `part` ascend and which spans at least two
-    // sampled positions: the stretch lo .. hi such that the first position whose value is at
-    // least `bound` lies in lo .. hi + 1. `part` must be held.
+    // sampled positions (any window when HoldsEveryStart): the stretch lo .. hi such that the
+    // first position whose value is at least `bound` lies in lo .. hi + 1. `part` must be held.
     TPositionBlock Narrow(TRecordPart part, int first, int last, std::int64_t bound) const;
 
 private:
     int Level(TRecordPart part) const;
+    void SampleRecords(TDataFile& file);
+    void SampleIndex(TDataFile& file, TStoredOrder order);
+    // Notes that `position` holds `value` of the first key part; drops the starts when the
+    // values do not ascend or leave the dictionary (a damaged file).
+    void NoteStart(int position, std::uint32_t value, std::uint32_t dictionarySize);
 
     std::vector<TRecordPart> parts_;
     // values_[level][s]: the value of parts_[level] at position s * kStep.
     std::vector<std::vector<std::uint32_t>> values_;
+    // starts_[v]: the first position whose first key part is at least v; empty when not held.
+    std::vector<int> starts_;
+    int count_ = 0;
+    bool startsValid_ = true;
 };

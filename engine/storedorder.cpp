@@ -24,7 +24,8 @@ const TKeySample& TStoredOrderReader::Sample() {
 // probe that does not halve the interval is followed by a plain halving, so the search never takes
 // more than about twice the probes of a binary search.
 int TStoredOrderReader::LowerBound(TRecordPart part, int first, int last, std::int64_t bound) {
-    if (std::int64_t{last} - first >= 2 * TKeySample::kStep && Sample().Holds(part)) {
+    const bool longWindow = std::int64_t{last} - first >= 2 * TKeySample::kStep;
+    if (first <= last && (longWindow ? Sample().Holds(part) : Sample().HoldsEveryStart(part))) {
         const TPositionBlock stretch = Sample().Narrow(part, first, last, bound);
         first = stretch.First;
         last = stretch.Last;
@@ -63,6 +64,7 @@ int TStoredOrderReader::LowerBound(TRecordPart part, int first, int last, std::i
 }
 
 int TStoredOrderReader::LowerBoundNear(TRecordPart part, int first, int last, std::int64_t bound) {
+    if (Sample().HoldsEveryStart(part)) return LowerBound(part, first, last, bound);
     std::int64_t low = first;
     for (std::int64_t step = 1; low <= last; step *= 2) {
         // Far from `first` the sample finds the bound with fewer reads.
