@@ -15,6 +15,7 @@
 #include "app/regionsdatasource.h"
 #include "app/widgets/ribbon.h"
 #include "app/widgets/statusbar.h"
+#include "engine/datafile.h"
 #include "engine/regioncache.h"
 #include "tests/app/searchwindow.h"
 #include "tests/support/directoryfixture.h"
@@ -78,6 +79,39 @@ TEST_F(DirectoryTreeTest, ChoosingADirectoryLoadsItsListsAndFieldStates) {
     for (const char* edit : {"bbeditLastName", "bbeditFirstName", "bbeditStreet", "bbeditTown"})
         EXPECT_FALSE(Enabled(edit)) << edit;
     EXPECT_TRUE(Lookup("bbeditLastName").isEmpty());
+}
+
+TEST_F(DirectoryTreeTest, WhileADirectoryLoadsFindIsOffAndTheProgressShows) {
+    TfrmMain& window = search_.Window();
+    bool findOff = true, progressShown = true;
+    const auto note = [&] {
+        findOff = findOff && !window.bbFind->isEnabled();
+        progressShown = progressShown && !window.barProgress->isHidden();
+    };
+    std::vector<int> percents;
+    QObject::connect(window.bbProgress, &QProgressBar::valueChanged, [&](int percent) {
+        percents.push_back(percent);
+        note();
+    });
+    TDataFile* file = InternalObject<TDataFile>(GetRegion(minsk_)->GetDataFile(0));
+    const TDataProgressEvent forward = file->OnProgress;
+    QStringList stepsBeforeLoading;
+    file->OnProgress = [&](const QString& step, int percent) {
+        stepsBeforeLoading << window.barStatus->PanelText(TfrmMain::kPanelStep);
+        note();
+        forward(step, percent);
+    };
+    search_.ChooseByEnter(minsk_);
+    ASSERT_FALSE(stepsBeforeLoading.isEmpty());
+    EXPECT_EQ(stepsBeforeLoading.first(), "Loading data");
+    EXPECT_TRUE(findOff);
+    EXPECT_TRUE(progressShown);
+    ASSERT_GE(percents.size(), 5u);
+    EXPECT_EQ(std::vector<int>(percents.end() - 5, percents.end()),
+              (std::vector<int>{20, 40, 60, 80, 100}));
+    EXPECT_TRUE(window.bbFind->isEnabled());
+    EXPECT_TRUE(window.barProgress->isHidden());
+    EXPECT_EQ(window.barStatus->PanelText(TfrmMain::kPanelStep), "");
 }
 
 TEST_F(DirectoryTreeTest, AllDirectoriesKeepsTheLastListsAndTheSameChoiceDoesNothing) {
