@@ -144,7 +144,7 @@ void TDirectoryTree::SearchIncrementally(const QString& typed) {
 
 void TDirectoryTree::ChooseFocusedRow() {
     const int record = FocusedRecord();
-    if (record < 0)
+    if (record < 0 || loading_)
         return;
     bbRegions->setText(DataSource->IndexOfRecord(record).data().toString());
     window_.tlRegions->hide();
@@ -155,8 +155,9 @@ void TDirectoryTree::ChooseFocusedRow() {
 }
 
 void TDirectoryTree::SelectRegion(int Index) {
-    if (Index == FCurrentRegion)
+    if (Index == FCurrentRegion || loading_)
         return;
+    loading_ = true;
     const bool findWasEnabled = window_.bbFind->isEnabled();
     window_.bbFind->setEnabled(false);
     window_.bbProgress->setValue(0);
@@ -165,6 +166,7 @@ void TDirectoryTree::SelectRegion(int Index) {
     window_.barStatus->SetPanelText(TfrmMain::kPanelStep, ResStr(64424));
     window_.barStatus->repaint();
     const auto restore = [this] {
+        loading_ = false;
         window_.barProgress->hide();
         QApplication::restoreOverrideCursor();
         window_.barStatus->SetPanelText(TfrmMain::kPanelStep, QString());

@@ -34,6 +34,10 @@ public:
     // Back to the top row after the region list was rebuilt.
     void Reset();
 
+    // Whether a directory is being loaded. Its progress reports let the window take input; a
+    // search or another choice then would meet files half loaded, so none starts meanwhile.
+    bool Loading() const { return loading_; }
+
     // The record of the tree's focused row (RegionCount for the top row), -1 for none.
     int FocusedRecord() const;
     void FocusRecord(int record);
@@ -59,6 +63,7 @@ private:
     // The tree itself, for the event filter, which may run while the window is being destroyed.
     QTreeView* tree_;
     QWidget* treeViewport_;
+    bool loading_ = false;
     QString typedSoFar_;
     QElapsedTimer sinceTyped_;
 };

@@ -113,6 +113,8 @@ TQueryTexts TQuerySearch::EditTexts() const {
 }
 
 void TQuerySearch::actSearchExecute() {
+    if (tree_.Loading())
+        return;
     const TQueryTexts texts = EditTexts();
     const TQuery query = BuildQuery(texts);
     const QString& phone = texts[rpPhone];
@@ -232,7 +234,7 @@ void TQuerySearch::RebuildPane() {
 }
 
 void TQuerySearch::pmAppExtraPaneItemClick(int Index) {
-    if (Index < 0 || Index >= static_cast<int>(FQueries.Items().size()))
+    if (tree_.Loading() || Index < 0 || Index >= static_cast<int>(FQueries.Items().size()))
         return;
     const TQueryItem item = FQueries.Items()[Index];
     FillEdits(item.Query);

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "app/directorytree.h"
+#include "app/querysearch.h"
 #include "app/queryfields.h"
 #include "app/regionsdatasource.h"
 #include "app/widgets/ribbon.h"
@@ -112,6 +113,35 @@ TEST_F(DirectoryTreeTest, WhileADirectoryLoadsFindIsOffAndTheProgressShows) {
     EXPECT_TRUE(window.bbFind->isEnabled());
     EXPECT_TRUE(window.barProgress->isHidden());
     EXPECT_EQ(window.barStatus->PanelText(TfrmMain::kPanelStep), "");
+}
+
+// The loading reports let the window take input; a choice or a search made then would meet
+// the directory's files half loaded, so neither starts.
+TEST_F(DirectoryTreeTest, WhileADirectoryLoadsNoOtherChoiceOrSearchStarts) {
+    TfrmMain& window = search_.Window();
+    TDataFile* file = InternalObject<TDataFile>(GetRegion(minsk_)->GetDataFile(0));
+    const TDataProgressEvent forward = file->OnProgress;
+    bool acted = false;
+    file->OnProgress = [&](const QString& step, int percent) {
+        if (!acted) {
+            acted = true;
+            QTest::keyClicks(QueryEdit(window, "bbeditLastName"), "Ivanov");
+            QTest::keyClick(QueryEdit(window, "bbeditLastName"), Qt::Key_Return);
+            search_.ChooseByEnter(brest_);
+        }
+        forward(step, percent);
+    };
+    search_.ChooseByEnter(minsk_);
+    ASSERT_TRUE(acted);
+    EXPECT_EQ(Tree().FCurrentRegion, minsk_);
+    EXPECT_EQ(Tree().bbRegions->text(), "Minsk");
+    EXPECT_TRUE(Enabled("bbeditLastName"));
+    EXPECT_EQ(Lookup("bbeditLastName"), (QStringList{"Ivanov", "Ivanova", "Petrov"}));
+    EXPECT_TRUE(window.QuerySearch->Queries().Items().empty());
+
+    // Afterwards both work again.
+    search_.ChooseByEnter(brest_);
+    EXPECT_EQ(Tree().FCurrentRegion, brest_);
 }
 
 TEST_F(DirectoryTreeTest, AllDirectoriesKeepsTheLastListsAndTheSameChoiceDoesNothing) {
