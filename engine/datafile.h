@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "engine/datafileformat.h"
 #include "engine/dataprogress.h"
@@ -55,6 +56,8 @@ public:
     // The record number at `position` of a stored order. Throws CorruptFileError when an index
     // entry names no record.
     virtual int RecordAt(int position, TStoredOrder order) = 0;
+    // RecordAt for the `count` positions from `first`, read at once into `records`.
+    virtual void ReadRecordNumbers(TStoredOrder order, int first, int count, std::vector<int>& records) = 0;
     // KeyPartOrder[order][level].
     virtual TRecordPart KeyPart(TStoredOrder order, int level) = 0;
     virtual void ReadRawRecord(int index, TRawRecord& raw) = 0;

@@ -2,7 +2,9 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <limits>
+#include <vector>
 
 #include "engine/bitfields.h"
 #include "engine/bytecodec.h"
@@ -182,24 +184,57 @@ void TDataFileV2::LoadDictionary(int section, int step) {
         ReadDictionary({bytes, fileName_, offset, Structure(section), codePage_}, onEntry);
 }
 
-int TDataFileV2::RecordAt(int position, TStoredOrder order) {
-    EnsureLoaded();
-    if (order == soRecords) return position;
+int TDataFileV2::IndexSection(TStoredOrder order, std::int64_t first, std::int64_t last) const {
     const int section = order == soNameIndex ? kNameIndexSection : kAddressIndexSection;
     if (sectionOffsets_[section] == 0)
         throw InvalidValueError(QString("%1: the file has no %2").arg(fileName_, Structure(section)));
-    if (position < 0 || std::uint32_t(position) >= recordCount_)
-        throw InvalidValueError(QString("%1: position %2 is outside the %3 of %4 entries")
-                                    .arg(fileName_).arg(position).arg(Structure(section)).arg(recordCount_));
-    TOpenBracket bracket(*this);
-    const std::int64_t entryOffset = sectionOffsets_[section] + std::int64_t(position) * indexEntrySize_;
-    char entry[4];
-    stream_->ReadAt(entryOffset, indexEntrySize_, entry, SectionName(section));
+    for (const std::int64_t position : {first, last})
+        if (position < 0 || position >= recordCount_)
+            throw InvalidValueError(QString("%1: position %2 is outside the %3 of %4 entries")
+                                        .arg(fileName_).arg(position).arg(Structure(section)).arg(recordCount_));
+    return section;
+}
+
+int TDataFileV2::IndexEntryRecord(const char* entry, int section, std::int64_t position,
+                                  std::int64_t entryOffset) const {
     const std::uint32_t record = LoadUN(entry, indexEntrySize_);
     if (record >= recordCount_)
         Corrupt(Structure(section), entryOffset,
                 QString("entry %1 names record %2 of %3").arg(position).arg(record).arg(recordCount_));
     return static_cast<int>(record);
+}
+
+int TDataFileV2::RecordAt(int position, TStoredOrder order) {
+    EnsureLoaded();
+    if (order == soRecords) return position;
+    const int section = IndexSection(order, position, position);
+    TOpenBracket bracket(*this);
+    const std::int64_t entryOffset = sectionOffsets_[section] + std::int64_t(position) * indexEntrySize_;
+    char entry[4];
+    stream_->ReadAt(entryOffset, indexEntrySize_, entry, SectionName(section));
+    return IndexEntryRecord(entry, section, position, entryOffset);
+}
+
+void TDataFileV2::ReadRecordNumbers(TStoredOrder order, int first, int count, std::vector<int>& records) {
+    EnsureLoaded();
+    records.resize(static_cast<std::size_t>(std::max(count, 0)));
+    if (count <= 0) return;
+    const std::int64_t last = std::int64_t(first) + count - 1;
+    if (order == soRecords) {
+        if (first < 0 || last >= recordCount_)
+            throw InvalidValueError(QString("%1: records %2 to %3 are outside the %4 records")
+                                        .arg(fileName_).arg(first).arg(last).arg(recordCount_));
+        for (int i = 0; i < count; ++i) records[i] = first + i;
+        return;
+    }
+    const int section = IndexSection(order, first, last);
+    TOpenBracket bracket(*this);
+    const std::int64_t offset = sectionOffsets_[section] + std::int64_t(first) * indexEntrySize_;
+    std::vector<char> entries(static_cast<std::size_t>(count) * indexEntrySize_);
+    stream_->ReadAt(offset, static_cast<std::int64_t>(entries.size()), entries.data(), SectionName(section));
+    for (int i = 0; i < count; ++i)
+        records[i] = IndexEntryRecord(entries.data() + std::size_t(i) * indexEntrySize_, section, first + i,
+                                      offset + std::int64_t(i) * indexEntrySize_);
 }
 
 TRecordPart TDataFileV2::KeyPart(TStoredOrder order, int level) { return KeyPartOrder[order][level]; }

@@ -27,6 +27,7 @@ public:
     void ReadHeader() override;
     void LoadDictionaries() override;
     int RecordAt(int position, TStoredOrder order) override;
+    void ReadRecordNumbers(TStoredOrder order, int first, int count, std::vector<int>& records) override;
     TRecordPart KeyPart(TStoredOrder order, int level) override;
     void ReadRawRecord(int index, TRawRecord& raw) override;
     std::uint32_t ReadRawValue(int index, TRecordPart part) override;
@@ -53,6 +54,11 @@ private:
     void LoadDictionary(int section, int step);
     // Reads record `index` into recordBuffer_; answers its offset.
     std::int64_t ReadRecordBytes(int index);
+    // The index section of an order; throws InvalidValueError when the file lacks it or when
+    // positions first .. last lie outside it.
+    int IndexSection(TStoredOrder order, std::int64_t first, std::int64_t last) const;
+    // The record number in the index entry at `entryOffset`, checked.
+    int IndexEntryRecord(const char* entry, int section, std::int64_t position, std::int64_t entryOffset) const;
     // The stored value of `part` in recordBuffer_, the phone decoded.
     std::uint32_t StoredValue(TRecordPart part, int index, std::int64_t offset) const;
     void CheckHeader(std::int64_t fileSize);

@@ -219,10 +219,10 @@ private:
     // Tests each record of the window on the levels from `level` to the last one with a condition.
     void FilterWindow(int level, int first, int last) {
         if (level > lastLevel_) return AddAll(first, last);
-        for (int position = first; position <= last; ++position) {
-            const TRawRecord& raw = reader_.RawAt(position);
-            if (PassesLevels(raw, level)) AddHit(reader_.RecordAt(position));
-        }
+        reader_.ForEachRecord(first, last, [&](int record) {
+            file_.ReadRawRecord(record, raw_);
+            if (PassesLevels(raw_, level)) AddHit(record);
+        });
     }
 
     bool PassesLevels(const TRawRecord& raw, int level) {
@@ -235,7 +235,7 @@ private:
 
     void AddAll(int first, int last) {
         if (order_ == soRecords) return results_.AddRange(fileIndex_, first, last);
-        for (int position = first; position <= last; ++position) AddHit(reader_.RecordAt(position));
+        reader_.ForEachRecord(first, last, [&](int record) { AddHit(record); });
     }
 
     void AddHit(int record) { results_.AddRange(fileIndex_, record, record); }
@@ -246,6 +246,7 @@ private:
     const TCompiledConditions& conditions_;
     TStoredOrder order_;
     TStoredOrderReader reader_;
+    TRawRecord raw_{};
     int lastLevel_ = 0;
 };
 

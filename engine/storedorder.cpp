@@ -6,14 +6,6 @@ int TStoredOrderReader::RecordAt(int position) {
     return order_ == soRecords ? position : file_.RecordAt(position, order_);
 }
 
-const TRawRecord& TStoredOrderReader::RawAt(int position) {
-    if (position != cachedPosition_) {
-        file_.ReadRawRecord(RecordAt(position), cached_);
-        cachedPosition_ = position;
-    }
-    return cached_;
-}
-
 const TKeySample& TStoredOrderReader::Sample() {
     if (!sample_) sample_ = &file_.KeySample(order_);
     return *sample_;

@@ -4,8 +4,10 @@
 // earlier key parts are equal, the stored values of the next key part ascend, so the positions
 // holding a range of values form one block.
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "engine/datafile.h"
 #include "engine/keysample.h"
@@ -17,8 +19,16 @@ public:
     TStoredOrder Order() const { return order_; }
     // The record number at a position.
     int RecordAt(int position);
-    // The stored values of the record at a position (the last one read is kept).
-    const TRawRecord& RawAt(int position);
+    // Calls `visit` with the record number at each position of first .. last in turn; the
+    // numbers are read in runs.
+    template <typename Visit>
+    void ForEachRecord(int first, int last, Visit visit) {
+        for (int from = first; from <= last; from += kRecordRun) {
+            const int count = static_cast<int>(std::min<std::int64_t>(kRecordRun, std::int64_t{last} - from + 1));
+            file_.ReadRecordNumbers(order_, from, count, records_);
+            for (const int record : records_) visit(record);
+        }
+    }
 
     // The first position of first .. last whose stored value of `part` is at least `bound`, or
     // last + 1. A long window is first narrowed by the file's sample of the order; the rest is
@@ -32,13 +42,14 @@ public:
 
     // One stored value of the record at a position: what a probe of a binary search reads.
     std::uint32_t ValueAt(int position, TRecordPart part) {
-        if (position == cachedPosition_) return cached_[part];
         return file_.ReadRawValue(RecordAt(position), part);
     }
 
 private:
     // Intervals longer than this are searched by interpolation.
     static constexpr std::int64_t kInterpolationFrom = 64;
+    // Record numbers read at once by ForEachRecord.
+    static constexpr int kRecordRun = 4096;
 
     // The file's sample of this order, fetched when a search first needs it.
     const TKeySample& Sample();
@@ -46,6 +57,5 @@ private:
     TDataFile& file_;
     TStoredOrder order_;
     const TKeySample* sample_ = nullptr;
-    int cachedPosition_ = -1;
-    TRawRecord cached_{};
+    std::vector<int> records_;
 };
