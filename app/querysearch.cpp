@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -112,8 +113,10 @@ TQueryTexts TQuerySearch::EditTexts() const {
     return texts;
 }
 
+bool TQuerySearch::Busy() const { return searching_ || tree_.Loading(); }
+
 void TQuerySearch::actSearchExecute() {
-    if (tree_.Loading())
+    if (Busy())
         return;
     const TQueryTexts texts = EditTexts();
     const TQuery query = BuildQuery(texts);
@@ -125,6 +128,17 @@ void TQuerySearch::actSearchExecute() {
 }
 
 void TQuerySearch::RunSearch(const TQuery& Query, int RegionIndex) {
+    // Files searched for the first time report their loading in the step panel, which lets the
+    // window take input; the panel is cleared when the search ends, and no search starts inside.
+    searching_ = true;
+    const auto ended = qScopeGuard([this] {
+        searching_ = false;
+        window_.barStatus->SetPanelText(TfrmMain::kPanelStep, QString());
+    });
+    SearchAndShow(Query, RegionIndex);
+}
+
+void TQuerySearch::SearchAndShow(const TQuery& Query, int RegionIndex) {
     if (GetPartValue(Query.Conditions, rpPhone).toString().startsWith(u'+')) {
         SearchInternationalNumber(Query);
         return;
@@ -234,7 +248,7 @@ void TQuerySearch::RebuildPane() {
 }
 
 void TQuerySearch::pmAppExtraPaneItemClick(int Index) {
-    if (tree_.Loading() || Index < 0 || Index >= static_cast<int>(FQueries.Items().size()))
+    if (Busy() || Index < 0 || Index >= static_cast<int>(FQueries.Items().size()))
         return;
     const TQueryItem item = FQueries.Items()[Index];
     FillEdits(item.Query);

@@ -42,6 +42,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Whether a search or the loading of a directory is under way; no search starts then.
+    bool Busy() const;
+    void SearchAndShow(const TQuery& Query, int RegionIndex);
     // Keeps the key filter and Enter of edit `index` while its lookup list shows.
     void WatchLookupList(std::size_t index);
     // Enter in a shown lookup list: its highlighted entry, if any, becomes the edit's text.
@@ -60,4 +63,5 @@ private:
     // The lookup list of each edit, once it has been watched.
     std::vector<QPointer<QAbstractItemView>> lookupLists_;
     TQueryHistory FQueries;
+    bool searching_ = false;
 };

@@ -18,6 +18,7 @@
 #include "app/resultsform.h"
 #include "app/widgets/ribbon.h"
 #include "app/widgets/statusbar.h"
+#include "engine/datafile.h"
 #include "engine/regioncache.h"
 #include "tests/app/searchwindow.h"
 #include "tests/app/windowtest.h"
@@ -315,6 +316,28 @@ TEST_F(QuerySearchTest, WithTheLookupListShownEnterSearchesAndTheKeyFilterHolds)
         EXPECT_EQ(Recent().value(0), QString("Region: Minsk, Last Name: ") + c.searched);
         EXPECT_EQ(Tabs(), c.tabs);
     }
+}
+
+// A file searched before it was ever chosen loads on the way and reports it, which lets the
+// window take input: the step text goes when the search ends, and no second search starts.
+TEST_F(QuerySearchTest, FilesLoadedByASearchLeaveNoStepTextAndStartNoOtherSearch) {
+    TDataFile* file = InternalObject<TDataFile>(GetRegion(minsk_)->GetDataFile(0));
+    const TDataProgressEvent forward = file->OnProgress;
+    QStringList steps;
+    file->OnProgress = [&](const QString& step, int percent) {
+        if (steps.isEmpty()) PressEnter("bbeditStreet");
+        steps << step;
+        forward(step, percent);
+    };
+    Window().DirectoryTree->FocusRecord(minsk_);
+    search_.Type("bbeditStreet", "Lenina");
+    PressEnter("bbeditStreet");
+    ASSERT_FALSE(steps.isEmpty());
+    EXPECT_EQ(Tabs(), 1);
+    // A search inside would have met the file half loaded and found nothing.
+    EXPECT_EQ(search_.BalloonText(), "");
+    EXPECT_EQ(Recent(), QStringList{"Region: Minsk, Street: Lenina"});
+    EXPECT_EQ(Window().barStatus->PanelText(TfrmMain::kPanelStep), "");
 }
 
 TEST_F(QuerySearchTest, WithoutAFocusedRowNothingIsSearchedOrRemembered) {
