@@ -65,7 +65,7 @@ int TKeySample::Level(TRecordPart part) const {
     return found == parts_.end() ? -1 : static_cast<int>(found - parts_.begin());
 }
 
-TPositionBlock TKeySample::Narrow(TRecordPart part, int first, int last, std::int64_t bound) const {
+TSampleStretch TKeySample::Narrow(TRecordPart part, int first, int last, std::int64_t bound) const {
     if (HoldsEveryStart(part)) {
         const int start = bound <= 0 ? 0
                           : bound >= static_cast<std::int64_t>(starts_.size())
@@ -82,7 +82,14 @@ TPositionBlock TKeySample::Narrow(TRecordPart part, int first, int last, std::in
         std::lower_bound(begin + low, begin + high + 1, bound,
                          [](std::uint32_t value, std::int64_t b) { return value < b; }) - begin);
     // Sampled position `found` (when inside) holds a value at least `bound`, the one before not.
-    const int from = found == low ? first : (found - 1) * kStep + 1;
-    const int to = found > high ? last : found * kStep - 1;
-    return {from, to};
+    TSampleStretch stretch{first, last};
+    if (found > low) {
+        stretch.First = (found - 1) * kStep + 1;
+        stretch.ValueBefore = values[static_cast<std::size_t>(found - 1)];
+    }
+    if (found <= high) {
+        stretch.Last = found * kStep - 1;
+        stretch.ValueAfter = values[static_cast<std::size_t>(found)];
+    }
+    return stretch;
 }

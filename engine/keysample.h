@@ -21,6 +21,15 @@ struct TPositionBlock {
     int Last;
 };
 
+// Where a lower bound lies: in First .. Last + 1. The values just outside, at First - 1 and at
+// Last + 1, when the sample knows them (-1 when not).
+struct TSampleStretch {
+    int First;
+    int Last;
+    std::int64_t ValueBefore = -1;
+    std::int64_t ValueAfter = -1;
+};
+
 class TKeySample {
 public:
     // Positions between two sampled ones.
@@ -34,9 +43,9 @@ public:
     // Whether Narrow answers for `part` exactly, whatever the window.
     bool HoldsEveryStart(TRecordPart part) const { return !starts_.empty() && Level(part) == 0; }
     // Within first .. last, where the values of `part` ascend and which spans at least two
-    // sampled positions (any window when HoldsEveryStart): the stretch lo .. hi such that the
-    // first position whose value is at least `bound` lies in lo .. hi + 1. `part` must be held.
-    TPositionBlock Narrow(TRecordPart part, int first, int last, std::int64_t bound) const;
+    // sampled positions (any window when HoldsEveryStart): the stretch that holds the first
+    // position whose value is at least `bound`. `part` must be held.
+    TSampleStretch Narrow(TRecordPart part, int first, int last, std::int64_t bound) const;
 
 private:
     int Level(TRecordPart part) const;

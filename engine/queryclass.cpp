@@ -18,7 +18,8 @@ bool AnyGiven(const TConditionTexts& conditions, std::initializer_list<TRecordPa
 }  // namespace
 
 QString ConditionText(const TPhoneRecord& conditions, TRecordPart part) {
-    const QVariant value = GetPartValue(conditions, part);
+    const QVariant& value = conditions.Values[part];
+    if (!value.isValid()) return {};
     if (value.typeId() == QMetaType::QString) return value.toString();
     return GetPartText(conditions, part);
 }

@@ -16,16 +16,17 @@ const TKeySample& TStoredOrderReader::Sample() {
 // probe that does not halve the interval is followed by a plain halving, so the search never takes
 // more than about twice the probes of a binary search.
 int TStoredOrderReader::LowerBound(TRecordPart part, int first, int last, std::int64_t bound) {
-    const bool longWindow = std::int64_t{last} - first >= 2 * TKeySample::kStep;
-    if (first <= last && (longWindow ? Sample().Holds(part) : Sample().HoldsEveryStart(part))) {
-        const TPositionBlock stretch = Sample().Narrow(part, first, last, bound);
-        first = stretch.First;
-        last = stretch.Last;
-    }
     std::int64_t low = first, high = std::int64_t{last} + 1;
     // The values just outside low .. high, -1 until read: at low - 1 below `bound`, at high not.
     std::int64_t lowValue = -1, highValue = -1;
-    if (high - low > kInterpolationFrom) {
+    const bool longWindow = high - low > 2 * TKeySample::kStep;
+    if (low < high && (longWindow ? Sample().Holds(part) : Sample().HoldsEveryStart(part))) {
+        const TSampleStretch stretch = Sample().Narrow(part, first, last, bound);
+        low = stretch.First;
+        high = std::int64_t{stretch.Last} + 1;
+        lowValue = stretch.ValueBefore;
+        highValue = stretch.ValueAfter;
+    } else if (high - low > kInterpolationFrom) {
         lowValue = ValueAt(first, part);
         if (lowValue >= bound) return first;
         highValue = ValueAt(last, part);
