@@ -26,6 +26,8 @@ namespace {
 const QEvent::Type kFreePostedObject = QEvent::Type(QEvent::User + 1);
 const QEvent::Type kSelectLastDirectory = QEvent::Type(QEvent::User + 2);
 
+constexpr int kMainWindowTitle = 64586;  // "Tarvelingdex. Universal Phone Directory"
+
 class TFreePostedObjectEvent : public QEvent {
 public:
     explicit TFreePostedObjectEvent(QObject* object)
@@ -41,6 +43,7 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent) {
     connect(barRibbon, &TRibbon::TabChanged, this, &TfrmMain::barRibbonTabChanged);
     connect(bbExit, &QAction::triggered, this, &TfrmMain::actExitExecute);
     connect(timerMsg, &QTimer::timeout, this, &TfrmMain::timerMsgTimer);
+    connect(pcResults, &QTabWidget::tabCloseRequested, this, &TfrmMain::pcResultsCanClose);
     Assistant->OnBalloonHide = [this] { AssistantBalloonHide(); };
     AppEvents->OnException = [this](const QString& message) { AppEventsException(message); };
     FormCreate();
@@ -52,6 +55,14 @@ TfrmMain::~TfrmMain() {
     // down and send their last events.
     delete QuerySearch;
     delete DirectoryTree;
+}
+
+void TfrmMain::pcResultsCanClose(int index) {
+    // The results window goes before its tab.
+    delete pcResults->widget(index);
+    if (pcResults->count() > 0) return;
+    for (QAction* exportCommand : {bbExport, bbExportText, bbExportDBF}) exportCommand->setEnabled(false);
+    setWindowTitle(ResStr(kMainWindowTitle));
 }
 
 void TfrmMain::FormCreate() {

@@ -99,6 +99,7 @@ private:
     void FormClose();
     void barRibbonTabChanged(TRibbonTab* tab);
     void actExitExecute();
+    void pcResultsCanClose(int index);
     void SelectLastDirectory();
 
     void timerMsgTimer();

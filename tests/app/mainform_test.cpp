@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QTest>
 #include <QLabel>
+#include <QPointer>
 #include <QSet>
 #include <QSignalSpy>
 #include <QToolButton>
@@ -46,6 +47,24 @@ TEST_F(MainFormTest, CommandsOfLaterWorkStayDisabled) {
         EXPECT_EQ(action->isEnabled(), working.contains(action->objectName()))
             << action->objectName().toStdString();
     }
+}
+
+TEST_F(MainFormTest, ClosingAResultsTabFreesItsWindowAndTheLastOneRestoresTheTitle) {
+    QPointer<QWidget> first = new QWidget;
+    QPointer<QWidget> second = new QWidget;
+    window_.pcResults->addTab(first, "Moscow");
+    window_.pcResults->addTab(second, "Minsk");
+    window_.setWindowTitle("Tarvelingdex");
+
+    emit window_.pcResults->tabCloseRequested(0);
+    EXPECT_TRUE(first.isNull());
+    EXPECT_EQ(window_.pcResults->count(), 1);
+    EXPECT_EQ(window_.windowTitle(), "Tarvelingdex");
+
+    emit window_.pcResults->tabCloseRequested(0);
+    EXPECT_TRUE(second.isNull());
+    EXPECT_EQ(window_.pcResults->count(), 0);
+    EXPECT_EQ(window_.windowTitle(), "Tarvelingdex. Universal Phone Directory");
 }
 
 TEST_F(MainFormTest, ShortcutsAreHeldByTheirCommands) {
