@@ -10,6 +10,9 @@ namespace {
 // the first two key parts of the indexes (last and first name, town and street).
 int SampledLevels(TStoredOrder order) { return order == soRecords ? 1 : 2; }
 
+// Index entries read at once while the sample is taken.
+constexpr int kIndexRun = 16384;
+
 }  // namespace
 
 TKeySample::TKeySample(TDataFile& file, TStoredOrder order) : count_(file.RecordCount()) {
@@ -42,11 +45,16 @@ void TKeySample::SampleIndex(TDataFile& file, TStoredOrder order) {
     }
     const TWideStringList1* dictionary = file.Dictionary(parts_[0]);
     const auto dictionarySize = static_cast<std::uint32_t>(dictionary ? dictionary->Count() : 0);
-    for (int position = 0; position < count_; ++position) {
-        const auto record = static_cast<std::size_t>(file.RecordAt(position, order));
-        if (position % kStep == 0)
-            for (std::size_t level = 0; level < parts_.size(); ++level) values_[level].push_back(columns[level][record]);
-        if (startsValid_) NoteStart(position, columns[0][record], dictionarySize);
+    std::vector<int> records;
+    for (int from = 0; from < count_; from += kIndexRun) {
+        file.ReadRecordNumbers(order, from, std::min(kIndexRun, count_ - from), records);
+        for (std::size_t i = 0; i < records.size(); ++i) {
+            const int position = from + static_cast<int>(i);
+            const auto record = static_cast<std::size_t>(records[i]);
+            if (position % kStep == 0)
+                for (std::size_t level = 0; level < parts_.size(); ++level) values_[level].push_back(columns[level][record]);
+            if (startsValid_) NoteStart(position, columns[0][record], dictionarySize);
+        }
     }
     if (!startsValid_) starts_.clear();
     starts_.shrink_to_fit();
