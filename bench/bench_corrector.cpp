@@ -130,13 +130,4 @@ void PrintSummary(const SummaryReporter& reporter) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    RegisterBenchmarks();
-    SummaryReporter reporter;
-    if (benchmark::RunSpecifiedBenchmarks(&reporter) == 0) return 0;
-    PrintSummary(reporter);
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return RunBenchmarkProgram(argc, argv, RegisterBenchmarks, PrintSummary); }

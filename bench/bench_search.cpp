@@ -289,13 +289,4 @@ void RegisterBenchmarks() {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    RegisterBenchmarks();
-    SummaryReporter reporter;
-    if (benchmark::RunSpecifiedBenchmarks(&reporter) == 0) return 0;
-    PrintSummary(reporter);
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return RunBenchmarkProgram(argc, argv, RegisterBenchmarks, PrintSummary); }

@@ -38,3 +38,15 @@ std::string FormatRatio(double ours, double theirs) {
     if (std::isnan(ours) || std::isnan(theirs)) return "-";
     return QString::number(ours / theirs, 'f', 2).toStdString();
 }
+
+int RunBenchmarkProgram(int argc, char** argv, void (*registerBenchmarks)(),
+                        void (*printSummary)(const SummaryReporter&)) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    registerBenchmarks();
+    SummaryReporter reporter;
+    if (benchmark::RunSpecifiedBenchmarks(&reporter) == 0) return 0;
+    printSummary(reporter);
+    benchmark::Shutdown();
+    return 0;
+}

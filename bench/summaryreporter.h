@@ -27,3 +27,8 @@ std::string FormatDuration(double seconds);
 std::string FormatSize(std::int64_t bytes);
 // "0.25"; "-" when either side is NaN.
 std::string FormatRatio(double ours, double theirs);
+
+// The whole of a benchmark program's main(): runs the benchmarks `registerBenchmarks` registers
+// (with the command line's filters), then prints their side-by-side figures with `printSummary`.
+int RunBenchmarkProgram(int argc, char** argv, void (*registerBenchmarks)(),
+                        void (*printSummary)(const SummaryReporter&));
