@@ -1,6 +1,5 @@
 #include "engine/datafilev2.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <algorithm>
 #include <limits>
@@ -296,13 +295,7 @@ void TDataFileV2::Close() {
 void TDataFileV2::Backup() {
     stream_.reset();
     openCount_ = 0;
-    QFile source(fileName_);
-    if (!source.open(QIODevice::ReadOnly))
-        throw FileAccessError(QString("%1: cannot open: %2").arg(fileName_, source.errorString()));
-    const QByteArray bytes = source.readAll();
-    if (source.error() != QFileDevice::NoError)
-        throw FileAccessError(QString("%1: cannot read: %2").arg(fileName_, source.errorString()));
-    WriteFileWhole(fileName_ + ".bak", {bytes});
+    WriteFileWhole(fileName_ + ".bak", {ReadFileWhole(fileName_)});
 }
 
 void TDataFileV2::ForgetContents() {

@@ -24,6 +24,16 @@ constexpr int kReadsBeforeCaching = 8;
 
 }  // namespace
 
+QByteArray ReadFileWhole(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw FileAccessError(QString("%1: cannot open: %2").arg(path, file.errorString()));
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw FileAccessError(QString("%1: cannot read: %2").arg(path, file.errorString()));
+    return bytes;
+}
+
 TFileReader::TFileReader(const QString& path) : file_(path) {
     // QFile takes no lock: others may read and write the file meanwhile.
     if (!file_.open(QIODevice::ReadOnly | QIODevice::Unbuffered))

@@ -9,6 +9,10 @@
 #include <cstdint>
 #include <vector>
 
+// The whole content of the file `path`. Throws FileAccessError naming the path, the step (open
+// or read) and the reason.
+QByteArray ReadFileWhole(const QString& path);
+
 class TFileReader {
 public:
     // Opens the file; throws FileAccessError naming the path and the reason.

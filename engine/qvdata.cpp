@@ -1,9 +1,9 @@
 #include "engine/qvdata.h"
 
-#include <QFile>
 #include <string_view>
 
 #include "engine/errors.h"
+#include "engine/filereader.h"
 #include "engine/maindataformat.h"
 #include "engine/platform/textcase.h"
 #include "engine/qvdataparser.h"
@@ -77,13 +77,7 @@ TQVData::TQVData(const QString& fileName) : fileName_(fileName) {}
 TQVData::~TQVData() = default;
 
 void TQVData::ReadHeader() {
-    QFile file(fileName_);
-    if (!file.open(QIODevice::ReadOnly))
-        throw FileAccessError(QString("Cannot open %1: %2").arg(fileName_, file.errorString()));
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw FileAccessError(QString("Cannot read %1: %2").arg(fileName_, file.errorString()));
-    ReadFrom(bytes);
+    ReadFrom(ReadFileWhole(fileName_));
 }
 
 void TQVData::ReadFrom(const QByteArray& bytes) { tables_ = ParseMainData(bytes, fileName_); }
