@@ -15,12 +15,13 @@ constexpr int kIndexRun = 16384;
 
 }  // namespace
 
-TKeySample::TKeySample(TDataFile& file, TStoredOrder order) : count_(file.RecordCount()) {
+TKeySample::TKeySample(TDataFile& file, TStoredOrder order)
+    : everyPosition_(order == soRecords), count_(file.RecordCount()) {
     const int levels = SampledLevels(order);
     values_.resize(static_cast<std::size_t>(levels));
     for (int level = 0; level < levels; ++level) {
         parts_.push_back(file.KeyPart(order, level));
-        values_[level].reserve(static_cast<std::size_t>(count_ / kStep + 1));
+        if (!everyPosition_) values_[level].reserve(static_cast<std::size_t>(count_ / kStep + 1));
     }
     if (order == soRecords)
         SampleRecords(file);
@@ -29,8 +30,10 @@ TKeySample::TKeySample(TDataFile& file, TStoredOrder order) : count_(file.Record
 }
 
 void TKeySample::SampleRecords(TDataFile& file) {
-    for (int position = 0; position < count_; position += kStep)
-        values_[0].push_back(file.ReadRawValue(position, parts_[0]));
+    std::vector<std::uint32_t> values(static_cast<std::size_t>(count_));
+    for (int position = 0; position < count_; ++position)
+        values[static_cast<std::size_t>(position)] = file.ReadRawValue(position, parts_[0]);
+    everyValue_ = TValueBuckets(std::move(values));
 }
 
 // The records are read in file order into columns of the sampled parts, then the index in its
@@ -74,7 +77,11 @@ int TKeySample::Level(TRecordPart part) const {
 }
 
 TSampleStretch TKeySample::Narrow(TRecordPart part, int first, int last, std::int64_t bound) const {
-    if (HoldsEveryStart(part)) {
+    if (HoldsEveryValue(part)) {
+        const int answer = everyValue_.LowerBound(first, last, bound);
+        return {answer, answer - 1};
+    }
+    if (IsExact(part)) {
         const int start = bound <= 0 ? 0
                           : bound >= static_cast<std::int64_t>(starts_.size())
                               ? count_

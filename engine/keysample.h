@@ -1,16 +1,19 @@
 #pragma once
 // A sample of one stored order of a directory file held in memory, so that binary searches read
-// the file only within one short stretch:
-// - the stored values of its first key parts at every kStep-th position;
-// - in the indexes, where the first key part is a dictionary value (last name, town), the first
-//   position of every value, so that the blocks of that part need no read at all.
-// For 1 000 000 entries this takes about 4 bytes per last name and town of the dictionaries plus
-// about 310 KB. Taking it reads the indexes and the records once, each from start to end.
+// the file only within one short stretch, or not at all:
+// - in the record order, the phone of every record, so that searches by phone read no record;
+// - in the indexes, the stored values of the first two key parts at every kStep-th position, and,
+//   where the first key part is a dictionary value (last name, town), the first position of every
+//   value, so that the blocks of that part need no read at all.
+// For 1 000 000 entries this takes 4 MB for the phones, and for the indexes about 4 bytes per last
+// name and town of the dictionaries plus about 250 KB. Taking it reads the indexes and the records
+// once, each from start to end.
 
 #include <cstdint>
 #include <vector>
 
 #include "engine/records.h"
+#include "engine/valuebuckets.h"
 
 class TDataFile;
 enum TStoredOrder : std::uint8_t;
@@ -32,7 +35,7 @@ struct TSampleStretch {
 
 class TKeySample {
 public:
-    // Positions between two sampled ones.
+    // Positions between two sampled ones in the indexes.
     static constexpr int kStep = 64;
 
     // Reads the order through the file's checked reads, so a damaged file raises its error here.
@@ -41,9 +44,13 @@ public:
     // Whether the sample holds the values of `part`.
     bool Holds(TRecordPart part) const { return Level(part) >= 0; }
     // Whether Narrow answers for `part` exactly, whatever the window.
-    bool HoldsEveryStart(TRecordPart part) const { return !starts_.empty() && Level(part) == 0; }
+    bool IsExact(TRecordPart part) const { return HoldsEveryValue(part) || (!starts_.empty() && Level(part) == 0); }
+    // Whether the sample holds the value of `part` at every position (the phones of the records).
+    bool HoldsEveryValue(TRecordPart part) const { return everyPosition_ && part == parts_.front(); }
+    // The value of `part` at `position`, which HoldsEveryValue must allow.
+    std::uint32_t ValueAt(int position) const { return everyValue_.ValueAt(position); }
     // Within first .. last, where the values of `part` ascend and which spans at least two
-    // sampled positions (any window when HoldsEveryStart): the stretch that holds the first
+    // sampled positions (any window when IsExact): the stretch that holds the first
     // position whose value is at least `bound`. `part` must be held.
     TSampleStretch Narrow(TRecordPart part, int first, int last, std::int64_t bound) const;
 
@@ -56,6 +63,10 @@ private:
     void NoteStart(int position, std::uint32_t value, std::uint32_t dictionarySize);
 
     std::vector<TRecordPart> parts_;
+    // Whether every position is sampled (the record order) into everyValue_; else every
+    // kStep-th into values_.
+    bool everyPosition_;
+    TValueBuckets everyValue_;
     // values_[level][s]: the value of parts_[level] at position s * kStep.
     std::vector<std::vector<std::uint32_t>> values_;
     // starts_[v]: the first position whose first key part is at least v; empty when not held.

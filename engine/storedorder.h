@@ -40,8 +40,10 @@ public:
     std::optional<TPositionBlock> FindKeyRange(TRecordPart part, int first, int last,
                                                std::int64_t from, std::int64_t to);
 
-    // One stored value of the record at a position: what a probe of a binary search reads.
+    // One stored value of the record at a position: what a probe of a binary search reads. The
+    // phones of the record order come from the sample.
     std::uint32_t ValueAt(int position, TRecordPart part) {
+        if (order_ == soRecords && Sample().HoldsEveryValue(part)) return sample_->ValueAt(position);
         return file_.ReadRawValue(RecordAt(position), part);
     }
 

@@ -27,11 +27,12 @@ std::vector<TPhoneItem> SampledItems() {
     return items;
 }
 
-// The first position of first .. last whose value of `part` is at least `bound`, by a scan.
-int ScannedLowerBound(TStoredOrderReader& reader, TRecordPart part, int first, int last,
-                      std::int64_t bound) {
+// The first position of first .. last whose value of `part` is at least `bound`, by a scan of
+// the values read from the file.
+int ScannedLowerBound(TDataFile& file, TStoredOrderReader& reader, TRecordPart part, int first,
+                      int last, std::int64_t bound) {
     for (int position = first; position <= last; ++position)
-        if (reader.ValueAt(position, part) >= bound) return position;
+        if (file.ReadRawValue(reader.RecordAt(position), part) >= bound) return position;
     return last + 1;
 }
 
@@ -48,17 +49,24 @@ TEST_P(KeySampleOrder, NarrowedSearchesFindWhatAScanFinds) {
     const TRecordPart first = file.KeyPart(GetParam(), 0);
     // Level 0 over the whole order; the bounds step through every value present and beyond.
     for (std::int64_t bound = 0; bound <= reader.ValueAt(last, first) + 1; bound += first == rpPhone ? 7 : 1)
-        ASSERT_EQ(reader.LowerBound(first, 0, last, bound), ScannedLowerBound(reader, first, 0, last, bound))
+        ASSERT_EQ(reader.LowerBound(first, 0, last, bound), ScannedLowerBound(file, reader, first, 0, last, bound))
             << "bound " << bound;
-    if (GetParam() == soRecords) return file.Close();
+    if (GetParam() == soRecords) {
+        // Windows of every size inside the order, bounds around the values at their ends.
+        for (const auto& [from, to] : {std::pair{0, 0}, {5, 6}, {17, 80}, {64, 127}, {1000, 2999}, {2999, 2999}})
+            for (std::int64_t bound = reader.ValueAt(from, first) - 2; bound <= reader.ValueAt(to, first) + 2; ++bound)
+                ASSERT_EQ(reader.LowerBound(first, from, to, bound), ScannedLowerBound(file, reader, first, from, to, bound))
+                    << "window " << from << ".." << to << " bound " << bound;
+        return file.Close();
+    }
     // Level 1 inside each block of equal level-0 values.
     const TRecordPart second = file.KeyPart(GetParam(), 1);
     for (int start = 0; start <= last;) {
         const int end = reader.LowerBoundNear(first, start, last, std::int64_t{reader.ValueAt(start, first)} + 1) - 1;
-        ASSERT_EQ(end + 1, ScannedLowerBound(reader, first, start, last, reader.ValueAt(start, first) + 1));
+        ASSERT_EQ(end + 1, ScannedLowerBound(file, reader, first, start, last, reader.ValueAt(start, first) + 1));
         for (std::int64_t bound = 0; bound <= 40; ++bound)
             ASSERT_EQ(reader.LowerBound(second, start, end, bound),
-                      ScannedLowerBound(reader, second, start, end, bound))
+                      ScannedLowerBound(file, reader, second, start, end, bound))
                 << "block " << start << " bound " << bound;
         start = end + 1;
     }
