@@ -40,9 +40,13 @@ bool SameTextIgnoringCase(const QString& a, const QString& b) {
 }
 
 // The position of the file in the result set's list, by file name; -1 when it is not listed.
-int ListedPosition(TDataFile& file, ISearchResults& results) {
+int ListedPosition(TDataFile& file, TSearchResults& results) {
+    const IDataFile* const self = &file;
     for (int i = 0; i < results.DataFileCount(); ++i)
-        if (results.GetDataFile(i)->FileName() == file.FileName()) return i;
+        if (results.DataFileAt(i) == self) return i;
+    const QString fileName = file.FileName();
+    for (int i = 0; i < results.DataFileCount(); ++i)
+        if (results.DataFileAt(i)->FileName() == fileName) return i;
     return -1;
 }
 
@@ -58,9 +62,11 @@ public:
         for (TRecordPart part : kConditionParts) {
             given_[part] = !texts[part].isEmpty();
             if (!given_[part]) continue;
+            slots_[part] = static_cast<std::int8_t>(values_.size());
+            TListBits& values = values_.emplace_back();
             if (IsNumberPart(part))
-                AddNumberCondition(part, GetPartInt(query.Conditions, part));
-            else if (!MatchDictionary(file.Dictionary(part), texts[part], values_[part]))
+                AddNumberCondition(values, GetPartInt(query.Conditions, part));
+            else if (!MatchDictionary(file.Dictionary(part), texts[part], values))
                 matchesNothing_ = true;
         }
         given_[rpPhone] = phoneGiven_ || hasRange_;
@@ -69,14 +75,15 @@ public:
     // A text condition that no dictionary entry fits.
     bool MatchesNothing() const { return matchesNothing_; }
     bool IsGiven(TRecordPart part) const { return given_[part]; }
-    const TListBits& Values(TRecordPart part) const { return values_[part]; }
+    // The values that pass the condition on `part`, which must be given (not the phone).
+    const TListBits& Values(TRecordPart part) const { return values_[static_cast<std::size_t>(slots_[part])]; }
     const TPhonePattern& Phone() const { return phone_; }
     bool PhoneGiven() const { return phoneGiven_; }
 
     bool Passes(TRecordPart part, std::uint32_t value) const {
         if (!given_[part]) return true;
         if (part == rpPhone) return PhonePasses(value);
-        return values_[part].Contains(value);
+        return Values(part).Contains(value);
     }
 
     // The phones that the range and the digits before `digits` (reading `leading`) allow.
@@ -95,11 +102,11 @@ public:
     }
 
 private:
-    void AddNumberCondition(TRecordPart part, int number) {
+    static void AddNumberCondition(TListBits& values, int number) {
         if (number > 0)
-            values_[part].AddRange(static_cast<std::uint32_t>(number), static_cast<std::uint32_t>(number));
+            values.AddRange(static_cast<std::uint32_t>(number), static_cast<std::uint32_t>(number));
         else
-            values_[part].AddRange(0, kHighestUnnumbered);
+            values.AddRange(0, kHighestUnnumbered);
     }
 
     bool PhonePasses(std::uint32_t phone) const {
@@ -113,7 +120,10 @@ private:
     std::int64_t rangeFrom_;
     std::int64_t rangeTo_;
     std::array<bool, kRecordPartCount> given_{};
-    std::array<TListBits, kRecordPartCount> values_;
+    // The value sets of the given parts other than the phone, in kConditionParts order, and the
+    // place of each part's set among them.
+    std::vector<TListBits> values_;
+    std::array<std::int8_t, kRecordPartCount> slots_{};
     bool matchesNothing_ = false;
 };
 
@@ -128,6 +138,7 @@ public:
           conditions_(conditions),
           order_(static_cast<TStoredOrder>(queryClass)),
           reader_(file, order_) {
+        for (int level = 0; level < kRecordPartCount; ++level) keyParts_[level] = file.KeyPart(order_, level);
         for (int level = kRecordPartCount - 1; level > 0 && lastLevel_ == 0; --level)
             if (conditions_.IsGiven(KeyPart(level))) lastLevel_ = level;
     }
@@ -146,7 +157,7 @@ public:
     }
 
 private:
-    TRecordPart KeyPart(int level) { return file_.KeyPart(order_, level); }
+    TRecordPart KeyPart(int level) const { return keyParts_[level]; }
 
     // For each range of matching values, in ascending order, the block that holds it; ranges
     // without records cost no read.
@@ -247,6 +258,7 @@ private:
     TStoredOrder order_;
     TStoredOrderReader reader_;
     TRawRecord raw_{};
+    std::array<TRecordPart, kRecordPartCount> keyParts_{};
     int lastLevel_ = 0;
 };
 

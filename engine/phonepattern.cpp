@@ -33,7 +33,7 @@ int CountAsciiDigits(const QString& text) {
 
 TPhonePattern::TPhonePattern(const QString& typed, int phoneLength)
     : phoneLength_(std::max(phoneLength, 0)) {
-    for (QChar c : typed.left(phoneLength_)) {
+    for (const QChar c : QStringView(typed).left(phoneLength_)) {
         const bool digit = c >= u'0' && c <= u'9';
         pattern_.push_back(digit ? static_cast<char>(c.unicode()) : '?');
     }

@@ -19,9 +19,14 @@ bool AnyGiven(const TConditionTexts& conditions, std::initializer_list<TRecordPa
 
 QString ConditionText(const TPhoneRecord& conditions, TRecordPart part) {
     const QVariant& value = conditions.Values[part];
-    if (!value.isValid()) return {};
-    if (value.typeId() == QMetaType::QString) return value.toString();
-    return GetPartText(conditions, part);
+    switch (value.typeId()) {
+        case QMetaType::UnknownType:
+            return {};
+        case QMetaType::QString:
+            return *static_cast<const QString*>(value.constData());
+        default:
+            return GetPartText(conditions, part);
+    }
 }
 
 bool IsConditionGiven(const TPhoneRecord& conditions, TRecordPart part) {

@@ -46,6 +46,8 @@ public:
     // The title, followed by CR and the query's conditions as text when there are any.
     QString GetDescription();
 
+    // GetDataFile without taking a reference.
+    IDataFile* DataFileAt(int index) const { return dataFiles_[static_cast<std::size_t>(index)].get(); }
     // The parts of the latest SortBy.
     const std::vector<TRecordPart>& SortParts() const { return sortParts_; }
     // Partition steps of all sorts since the set was created.
