@@ -19,36 +19,9 @@ int TRecordLayout::FirstFieldOutsideWindow() const {
     return -1;
 }
 
-namespace {
-
-// The bytes of a field: from the byte of its first bit to the byte of its last, at most four.
-struct FieldBytes {
-    int first;
-    int count;
-};
-
-FieldBytes BytesOfField(int recordSize, int bitOffset, int width) {
-    const int first = bitOffset / 8;
-    const int last = (bitOffset + width - 1) / 8;
-    Q_ASSERT(last < recordSize && last - first < 4);
-    (void)recordSize;
-    return {first, last - first + 1};
-}
-
-}  // namespace
-
-std::uint32_t ReadBitField(const std::uint8_t* record, int recordSize, int bitOffset, int width) {
-    if (width == 0) return 0;
-    const FieldBytes bytes = BytesOfField(recordSize, bitOffset, width);
-    std::uint64_t window = 0;
-    for (int i = 0; i < bytes.count; ++i)
-        window |= static_cast<std::uint64_t>(record[bytes.first + i]) << (8 * i);
-    return static_cast<std::uint32_t>(window >> (bitOffset % 8)) & FieldMask(width);
-}
-
 void WriteBitField(std::uint8_t* record, int recordSize, int bitOffset, int width, std::uint32_t value) {
     if (width == 0 || value == 0) return;
-    const FieldBytes bytes = BytesOfField(recordSize, bitOffset, width);
+    const TFieldBytes bytes = BytesOfField(recordSize, bitOffset, width);
     const std::uint64_t shifted = static_cast<std::uint64_t>(value & FieldMask(width)) << (bitOffset % 8);
     for (int i = 0; i < bytes.count; ++i)
         record[bytes.first + i] |= static_cast<std::uint8_t>(shifted >> (8 * i));

@@ -28,8 +28,30 @@ inline std::uint32_t FieldMask(int width) {
     return width >= 32 ? 0xFFFFFFFFu : ((1u << width) - 1u);
 }
 
+// The bytes of a field: from the byte of its first bit to the byte of its last, at most four.
+struct TFieldBytes {
+    int first;
+    int count;
+};
+
+inline TFieldBytes BytesOfField(int recordSize, int bitOffset, int width) {
+    const int first = bitOffset / 8;
+    const int last = (bitOffset + width - 1) / 8;
+    Q_ASSERT(last < recordSize && last - first < 4);
+    (void)recordSize;
+    return {first, last - first + 1};
+}
+
 // Reads the field of `width` bits at `bitOffset` from a record of `recordSize` bytes at `record`.
 // The field must lie inside the record and inside its window (the layout guarantees both).
-std::uint32_t ReadBitField(const std::uint8_t* record, int recordSize, int bitOffset, int width);
+// Inline: the search decodes a field for every probe.
+inline std::uint32_t ReadBitField(const std::uint8_t* record, int recordSize, int bitOffset, int width) {
+    if (width == 0) return 0;
+    const TFieldBytes bytes = BytesOfField(recordSize, bitOffset, width);
+    std::uint64_t window = 0;
+    for (int i = 0; i < bytes.count; ++i)
+        window |= static_cast<std::uint64_t>(record[bytes.first + i]) << (8 * i);
+    return static_cast<std::uint32_t>(window >> (bitOffset % 8)) & FieldMask(width);
+}
 // ORs `value` (at most FieldMask(width)) into the field of a zeroed record.
 void WriteBitField(std::uint8_t* record, int recordSize, int bitOffset, int width, std::uint32_t value);

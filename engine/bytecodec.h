@@ -18,7 +18,12 @@ void AppendUN(QByteArray& out, std::uint32_t value, int bytes);
 void PatchU32(QByteArray& out, qsizetype offset, std::uint32_t value);
 
 // The unsigned number of `bytes` bytes (0 to 4) at `data`, lowest byte first.
-std::uint32_t LoadUN(const char* data, int bytes);
+inline std::uint32_t LoadUN(const char* data, int bytes) {
+    std::uint32_t value = 0;
+    for (int i = 0; i < bytes; ++i)
+        value |= static_cast<std::uint32_t>(static_cast<std::uint8_t>(data[i])) << (8 * i);
+    return value;
+}
 
 // The context a cursor names in its errors: "<file>: <structure> at offset 0x1A2C: <fault>".
 // BaseOffset is the file offset of Bytes[0], for sources that hold one part of a file.

@@ -87,7 +87,6 @@ void TDataFileV2::ReadHeader() {
     phoneLength_ = cursor.U8();
     CheckHeader(fileSize);
     ComputeSections(fileSize);
-    recordBuffer_ = QByteArray(recordSize_, '\0');
     indexEntrySize_ = BytesForValue(recordCount_);
 }
 
@@ -203,15 +202,25 @@ int TDataFileV2::IndexEntryRecord(const char* entry, int section, std::int64_t p
     return static_cast<int>(record);
 }
 
-int TDataFileV2::RecordAt(int position, TStoredOrder order) {
+template <typename Read>
+auto TDataFileV2::WhileOpen(Read read) {
+    if (loaded_ && openCount_ > 0) return read();
     EnsureLoaded();
-    if (order == soRecords) return position;
-    const int section = IndexSection(order, position, position);
     TOpenBracket bracket(*this);
-    const std::int64_t entryOffset = sectionOffsets_[section] + std::int64_t(position) * indexEntrySize_;
-    char entry[4];
-    stream_->ReadAt(entryOffset, indexEntrySize_, entry, SectionName(section));
-    return IndexEntryRecord(entry, section, position, entryOffset);
+    return read();
+}
+
+int TDataFileV2::RecordAt(int position, TStoredOrder order) {
+    if (order == soRecords) {
+        EnsureLoaded();
+        return position;
+    }
+    return WhileOpen([&] {
+        const int section = IndexSection(order, position, position);
+        const std::int64_t entryOffset = sectionOffsets_[section] + std::int64_t(position) * indexEntrySize_;
+        const char* entry = stream_->View(entryOffset, indexEntrySize_, SectionName(section));
+        return IndexEntryRecord(entry, section, position, entryOffset);
+    });
 }
 
 void TDataFileV2::ReadRecordNumbers(TStoredOrder order, int first, int count, std::vector<int>& records) {
@@ -226,48 +235,46 @@ void TDataFileV2::ReadRecordNumbers(TStoredOrder order, int first, int count, st
         for (int i = 0; i < count; ++i) records[i] = first + i;
         return;
     }
-    const int section = IndexSection(order, first, last);
-    TOpenBracket bracket(*this);
-    const std::int64_t offset = sectionOffsets_[section] + std::int64_t(first) * indexEntrySize_;
-    std::vector<char> entries(static_cast<std::size_t>(count) * indexEntrySize_);
-    stream_->ReadAt(offset, static_cast<std::int64_t>(entries.size()), entries.data(), SectionName(section));
-    for (int i = 0; i < count; ++i)
-        records[i] = IndexEntryRecord(entries.data() + std::size_t(i) * indexEntrySize_, section, first + i,
-                                      offset + std::int64_t(i) * indexEntrySize_);
+    WhileOpen([&] {
+        const int section = IndexSection(order, first, last);
+        const std::int64_t offset = sectionOffsets_[section] + std::int64_t(first) * indexEntrySize_;
+        const char* entries =
+            stream_->View(offset, std::int64_t(count) * indexEntrySize_, SectionName(section));
+        for (int i = 0; i < count; ++i)
+            records[i] = IndexEntryRecord(entries + std::size_t(i) * indexEntrySize_, section, first + i,
+                                          offset + std::int64_t(i) * indexEntrySize_);
+    });
 }
 
 TRecordPart TDataFileV2::KeyPart(TStoredOrder order, int level) { return KeyPartOrder[order][level]; }
 
-std::int64_t TDataFileV2::ReadRecordBytes(int index) {
-    EnsureLoaded();
+const std::uint8_t* TDataFileV2::RecordBytes(int index) {
     if (index < 0 || std::uint32_t(index) >= recordCount_)
         throw InvalidValueError(QString("%1: there is no record %2 (the file holds %3)")
                                     .arg(fileName_).arg(index).arg(recordCount_));
-    TOpenBracket bracket(*this);
-    const std::int64_t offset = kHeaderSize + std::int64_t(index) * recordSize_;
-    stream_->ReadAt(offset, recordSize_, recordBuffer_.data(), "records");
-    return offset;
+    const char* bytes = stream_->View(RecordOffset(index), recordSize_, "records");
+    return reinterpret_cast<const std::uint8_t*>(bytes);
 }
 
-std::uint32_t TDataFileV2::StoredValue(TRecordPart part, int index, std::int64_t offset) const {
-    const auto* record = reinterpret_cast<const std::uint8_t*>(recordBuffer_.constData());
+std::uint32_t TDataFileV2::StoredValue(const std::uint8_t* record, TRecordPart part, int index) const {
     const std::uint32_t value = ReadBitField(record, recordSize_, bitOffsets_[part], widths_[part]);
     if (part != rpPhone || value == 0) return value;
     const std::uint64_t phone = std::uint64_t(value) + phoneBase_ - 1;
     if (phone > std::numeric_limits<std::uint32_t>::max())
-        Corrupt("records", offset, QString("record %1: stored phone %2 plus the phone base %3 passes 32 bits")
-                                       .arg(index).arg(value).arg(phoneBase_));
+        Corrupt("records", RecordOffset(index), QString("record %1: stored phone %2 plus the phone base %3 passes 32 bits")
+                                                    .arg(index).arg(value).arg(phoneBase_));
     return static_cast<std::uint32_t>(phone);
 }
 
 void TDataFileV2::ReadRawRecord(int index, TRawRecord& raw) {
-    const std::int64_t offset = ReadRecordBytes(index);
-    for (int p = 0; p < kRecordPartCount; ++p) raw[p] = StoredValue(TRecordPart(p), index, offset);
+    WhileOpen([&] {
+        const std::uint8_t* record = RecordBytes(index);
+        for (int p = 0; p < kRecordPartCount; ++p) raw[p] = StoredValue(record, TRecordPart(p), index);
+    });
 }
 
 std::uint32_t TDataFileV2::ReadRawValue(int index, TRecordPart part) {
-    const std::int64_t offset = ReadRecordBytes(index);
-    return StoredValue(part, index, offset);
+    return WhileOpen([&] { return StoredValue(RecordBytes(index), part, index); });
 }
 
 void TDataFileV2::ReadRecord(int index, TPhoneRecord& rec) {
@@ -305,7 +312,6 @@ void TDataFileV2::ForgetContents() {
     sectionOffsets_ = {};
     sectionSizes_ = {};
     for (auto& dictionary : dictionaries_) dictionary.reset();
-    recordBuffer_.clear();
     recordSize_ = totalBits_ = indexEntrySize_ = 0;
     phoneBase_ = recordCount_ = 0;
     codePage_ = langId_ = 0;

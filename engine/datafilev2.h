@@ -52,15 +52,20 @@ public:
 private:
     void ForgetContents() override;
     void LoadDictionary(int section, int step);
-    // Reads record `index` into recordBuffer_; answers its offset.
-    std::int64_t ReadRecordBytes(int index);
+    // Runs `read` with the file loaded and open. A file its user holds open (a search holds it for
+    // its whole walk) is neither opened again nor checked for loading.
+    template <typename Read>
+    auto WhileOpen(Read read);
     // The index section of an order; throws InvalidValueError when the file lacks it or when
     // positions first .. last lie outside it.
     int IndexSection(TStoredOrder order, std::int64_t first, std::int64_t last) const;
     // The record number in the index entry at `entryOffset`, checked.
     int IndexEntryRecord(const char* entry, int section, std::int64_t position, std::int64_t entryOffset) const;
-    // The stored value of `part` in recordBuffer_, the phone decoded.
-    std::uint32_t StoredValue(TRecordPart part, int index, std::int64_t offset) const;
+    std::int64_t RecordOffset(int index) const { return datafile::kHeaderSize + std::int64_t(index) * recordSize_; }
+    // The bytes of record `index` of a file held open, valid until the next read.
+    const std::uint8_t* RecordBytes(int index);
+    // The stored value of `part` in the bytes of record `index`, the phone decoded.
+    std::uint32_t StoredValue(const std::uint8_t* record, TRecordPart part, int index) const;
     void CheckHeader(std::int64_t fileSize);
     void ComputeSections(std::int64_t fileSize);
     [[noreturn]] void Corrupt(const QString& structure, std::int64_t offset, const QString& fault) const;
@@ -72,7 +77,6 @@ private:
     int openCount_ = 0;
     int recordSize_ = 0;
     int totalBits_ = 0;
-    QByteArray recordBuffer_;
     std::array<std::unique_ptr<TWideStringList1>, kRecordPartCount> dictionaries_;
     int indexEntrySize_ = 0;
     std::array<std::int64_t, datafile::kSectionCount> sectionSizes_{};

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <cstring>
 
@@ -13,10 +14,9 @@ namespace {
 
 // Bytes read at once when reads follow one another.
 constexpr std::int64_t kReadAhead = 64 * 1024;
-// The block cache: reads up to a block long that lie in one block are served from it. Block n
-// goes to slot n mod the slot count, which is the file's block count up to kMostCachedBlocks
-// (16 MB), so a smaller file is cached whole without two blocks sharing a slot.
-constexpr std::int64_t kBlockSize = 4096;
+// The block cache holds up to kMostCachedBlocks blocks (16 MB): the slot count is the file's
+// block count rounded up to a power of two, so a smaller file is cached whole without two blocks
+// sharing a slot. The slots' memory is taken from the system only where blocks are read.
 constexpr std::int64_t kMostCachedBlocks = 4096;
 // Small reads elsewhere that go straight to the file before the cache is set up: a reader opened
 // for a record or two never allocates it.
@@ -42,50 +42,62 @@ TFileReader::TFileReader(const QString& path) : file_(path) {
 }
 
 void TFileReader::ReadAt(std::int64_t offset, std::int64_t size, char* dest, const char* structure) {
+    const char* bytes = View(offset, size, structure);
+    if (size > 0) std::memcpy(dest, bytes, static_cast<std::size_t>(size));
+}
+
+const char* TFileReader::Locate(std::int64_t offset, std::int64_t size, const char* structure) {
     if (offset < 0 || size < 0 || offset > size_ || size > size_ - offset)
         ThrowCorrupt(file_.fileName(), QString::fromLatin1(structure), offset,
                      QString("%1 bytes run past the end of the file (%2 bytes)").arg(size).arg(size_));
-    if (size == 0) return;
+    if (size == 0) return buffer_.constData();
     const bool sequential = offset == nextSequential_;
     nextSequential_ = offset + size;
-    const bool buffered = offset >= bufferOffset_ && offset + size <= bufferOffset_ + buffer_.size();
-    const bool inOneBlock = offset / kBlockSize == (offset + size - 1) / kBlockSize;
+    if (offset >= bufferOffset_ && offset + size <= bufferOffset_ + buffer_.size())
+        return buffer_.constData() + (offset - bufferOffset_);
     // A read that follows a scattered one (a search testing the next records) is served from the
     // block that read cached, rather than reading ahead.
-    const bool useCache = inOneBlock && !buffered &&
-                          (sequential ? IsCached(offset) : ++scatteredReads_ > kReadsBeforeCaching);
-    if (useCache) {
-        const CachedBlock& block = BlockAt(offset, structure);
-        std::memcpy(dest, block.bytes.data() + (offset - block.index * kBlockSize), static_cast<std::size_t>(size));
-        return;
-    }
-    if (!buffered && !(sequential && size < kReadAhead)) {
-        Fill(offset, size, structure);
-    } else if (!buffered) {
-        Fill(offset, std::min(kReadAhead, size_ - offset), structure);
-    }
-    std::memcpy(dest, buffer_.constData() + (offset - bufferOffset_), static_cast<std::size_t>(size));
+    const bool useCache =
+        size <= kBlockSize && (sequential ? IsCached(offset) : ++scatteredReads_ > kReadsBeforeCaching);
+    if (useCache) return FromBlocks(offset, size, structure);
+    Fill(offset, sequential && size < kReadAhead ? std::min(kReadAhead, size_ - offset) : size, structure);
+    return buffer_.constData();
+}
+
+const char* TFileReader::FromBlocks(std::int64_t offset, std::int64_t size, const char* structure) {
+    const std::int64_t block = offset >> kBlockBits;
+    const std::int64_t within = offset & (kBlockSize - 1);
+    const std::size_t slot = CacheBlock(block, structure);
+    if (within + size <= kBlockSize) return SlotBytes(slot) + within;
+    // The first piece is copied before the next block is read, whichever slot that takes.
+    char* spare = SlotBytes(slotMask_ + 1);
+    const std::int64_t head = kBlockSize - within;
+    std::memcpy(spare, SlotBytes(slot) + within, static_cast<std::size_t>(head));
+    std::memcpy(spare + head, SlotBytes(CacheBlock(block + 1, structure)), static_cast<std::size_t>(size - head));
+    return spare;
 }
 
 bool TFileReader::IsCached(std::int64_t offset) const {
-    if (blocks_.empty()) return false;
-    const std::int64_t index = offset / kBlockSize;
-    return blocks_[static_cast<std::size_t>(index) % blocks_.size()].index == index;
+    const std::int64_t block = offset >> kBlockBits;
+    return slotBlocks_[static_cast<std::size_t>(block) & slotMask_] == block;
 }
 
-const TFileReader::CachedBlock& TFileReader::BlockAt(std::int64_t offset, const char* structure) {
-    if (blocks_.empty())
-        blocks_.resize(static_cast<std::size_t>(
-            std::clamp<std::int64_t>((size_ + kBlockSize - 1) / kBlockSize, 1, kMostCachedBlocks)));
-    const std::int64_t index = offset / kBlockSize;
-    CachedBlock& block = blocks_[static_cast<std::size_t>(index) % blocks_.size()];
-    if (block.index != index) {
-        block.index = -1;
-        block.bytes.resize(static_cast<std::size_t>(std::min(kBlockSize, size_ - index * kBlockSize)));
-        ReadExactly(index * kBlockSize, static_cast<std::int64_t>(block.bytes.size()), block.bytes.data(), structure);
-        block.index = index;
+std::size_t TFileReader::CacheBlock(std::int64_t block, const char* structure) {
+    if (!slotBytes_) {
+        const auto slotCount = std::bit_ceil(static_cast<std::size_t>(
+            std::clamp<std::int64_t>((size_ + kBlockSize - 1) >> kBlockBits, 1, kMostCachedBlocks)));
+        slotBlocks_.assign(slotCount, -1);
+        slotMask_ = slotCount - 1;
+        slotBytes_ = std::make_unique_for_overwrite<char[]>((slotCount + 1) << kBlockBits);
     }
-    return block;
+    const std::size_t slot = static_cast<std::size_t>(block) & slotMask_;
+    if (slotBlocks_[slot] != block) {
+        slotBlocks_[slot] = -1;
+        const std::int64_t start = block << kBlockBits;
+        ReadExactly(start, std::min(kBlockSize, size_ - start), SlotBytes(slot), structure);
+        slotBlocks_[slot] = block;
+    }
+    return slot;
 }
 
 void TFileReader::Fill(std::int64_t offset, std::int64_t size, const char* structure) {
