@@ -138,7 +138,6 @@ public:
           conditions_(conditions),
           order_(static_cast<TStoredOrder>(queryClass)),
           reader_(file, order_) {
-        for (int level = 0; level < kRecordPartCount; ++level) keyParts_[level] = file.KeyPart(order_, level);
         for (int level = kRecordPartCount - 1; level > 0 && lastLevel_ == 0; --level)
             if (conditions_.IsGiven(KeyPart(level))) lastLevel_ = level;
     }
@@ -157,7 +156,7 @@ public:
     }
 
 private:
-    TRecordPart KeyPart(int level) const { return keyParts_[level]; }
+    TRecordPart KeyPart(int level) const { return KeyPartOrder[order_][level]; }
 
     // For each range of matching values, in ascending order, the block that holds it; ranges
     // without records cost no read.
@@ -258,7 +257,6 @@ private:
     TStoredOrder order_;
     TStoredOrderReader reader_;
     TRawRecord raw_{};
-    std::array<TRecordPart, kRecordPartCount> keyParts_{};
     int lastLevel_ = 0;
 };
 

@@ -32,8 +32,7 @@ int TStoredOrderReader::LowerBound(TRecordPart part, int first, int last, std::i
 }
 
 int TStoredOrderReader::LowerBoundNear(TRecordPart part, int first, int last, std::int64_t bound) {
-    // The starts of the first key part answer at once; values held in memory are galloped over.
-    if (Sample().IsExact(part) && !Sample().HoldsEveryValue(part)) return LowerBound(part, first, last, bound);
+    if (Sample().IsExact(part)) return LowerBound(part, first, last, bound);
     std::int64_t low = first;
     for (std::int64_t step = 1; low <= last; step *= 2) {
         // Far from `first` the sample finds the bound with fewer reads.

@@ -30,8 +30,15 @@ int TValueBuckets::LowerBound(int first, int last, std::int64_t bound) const {
         from = static_cast<std::size_t>(starts_[bucket]);
         to = static_cast<std::size_t>(starts_[std::min(bucket + 1, starts_.size() - 1)]);
     }
-    const auto begin = values_.begin();
-    const auto found = std::lower_bound(begin + static_cast<std::ptrdiff_t>(from), begin + static_cast<std::ptrdiff_t>(to),
-                                        bound, [](std::uint32_t value, std::int64_t b) { return value < b; });
-    return std::clamp(static_cast<int>(found - begin), first, last + 1);
+    // A bucket holds few values unless they crowd together: those few are read in a row.
+    if (to - from > kScannedBucket) {
+        const auto begin = values_.begin();
+        from = static_cast<std::size_t>(std::lower_bound(begin + static_cast<std::ptrdiff_t>(from),
+                                                         begin + static_cast<std::ptrdiff_t>(to), bound,
+                                                         [](std::uint32_t value, std::int64_t b) { return value < b; }) -
+                                        begin);
+    } else {
+        while (from < to && values_[from] < bound) ++from;
+    }
+    return std::clamp(static_cast<int>(from), first, last + 1);
 }

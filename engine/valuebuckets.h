@@ -20,6 +20,8 @@ public:
 
 private:
     static constexpr std::int64_t kValuesPerBucket = 8;
+    // Buckets up to this many values long are searched from their start.
+    static constexpr std::size_t kScannedBucket = 32;
 
     std::vector<std::uint32_t> values_;
     std::int64_t lowest_ = 0;
