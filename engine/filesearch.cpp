@@ -284,8 +284,8 @@ void SearchDataFile(TDataFile& file, const TQuery& query, const IPtr<ISearchResu
     const int fileIndex = ListedPosition(file, *hits);
     if (fileIndex < 0) return;
 
-    TConditionTexts texts = ConditionTexts(query.Conditions);
-    if (SameTextIgnoringCase(ownerRegionName, texts[rpTown])) texts[rpTown].clear();
+    TConditionTexts texts(query.Conditions);
+    if (SameTextIgnoringCase(ownerRegionName, texts[rpTown])) texts.Clear(rpTown);
     if (HasConditionOnAbsentPart(file, texts)) return;
 
     TOpenBracket open(file);

@@ -77,11 +77,7 @@ int TKeySample::Level(TRecordPart part) const {
 }
 
 TSampleStretch TKeySample::Narrow(TRecordPart part, int first, int last, std::int64_t bound) const {
-    if (HoldsEveryValue(part)) {
-        const int answer = everyValue_.LowerBound(first, last, bound);
-        return {answer, answer - 1};
-    }
-    if (IsExact(part)) {
+    if (HoldsEveryStart(part)) {
         const int start = bound <= 0 ? 0
                           : bound >= static_cast<std::int64_t>(starts_.size())
                               ? count_

@@ -33,15 +33,25 @@ bool IsConditionGiven(const TPhoneRecord& conditions, TRecordPart part) {
     return !ConditionText(conditions, part).isEmpty();
 }
 
-TConditionTexts ConditionTexts(const TPhoneRecord& conditions) {
-    TConditionTexts texts;
-    for (int part = 0; part < kRecordPartCount; ++part)
-        texts[part] = ConditionText(conditions, static_cast<TRecordPart>(part));
-    return texts;
+TConditionTexts::TConditionTexts(const TPhoneRecord& conditions) {
+    for (std::size_t part = 0; part < kRecordPartCount; ++part) {
+        const QVariant& value = conditions.Values[part];
+        if (value.typeId() == QMetaType::QString) {
+            texts_[part] = static_cast<const QString*>(value.constData());
+        } else {
+            converted_[part] = ConditionText(conditions, static_cast<TRecordPart>(part));
+            texts_[part] = &converted_[part];
+        }
+    }
+}
+
+void TConditionTexts::Clear(TRecordPart part) {
+    converted_[part].clear();
+    texts_[part] = &converted_[part];
 }
 
 TQueryClass ClassifyQuery(int phoneLength, const TPhoneRecord& conditions) {
-    return ClassifyQuery(phoneLength, ConditionTexts(conditions));
+    return ClassifyQuery(phoneLength, TConditionTexts(conditions));
 }
 
 TQueryClass ClassifyQuery(int phoneLength, const TConditionTexts& conditions) {

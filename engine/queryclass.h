@@ -23,9 +23,24 @@ QString ConditionText(const TPhoneRecord& conditions, TRecordPart part);
 // Whether the conditions give a non-empty condition for the part.
 bool IsConditionGiven(const TPhoneRecord& conditions, TRecordPart part);
 
-// The conditions of all ten parts as texts (ConditionText), read once.
-using TConditionTexts = std::array<QString, kRecordPartCount>;
-TConditionTexts ConditionTexts(const TPhoneRecord& conditions);
+// The conditions of all ten parts as texts (ConditionText), read once. Conditions held as texts
+// are not copied: the conditions must outlive this object.
+class TConditionTexts {
+public:
+    explicit TConditionTexts(const TPhoneRecord& conditions);
+    // It points into itself.
+    TConditionTexts(const TConditionTexts&) = delete;
+    TConditionTexts& operator=(const TConditionTexts&) = delete;
+
+    const QString& operator[](int part) const { return *texts_[static_cast<std::size_t>(part)]; }
+    // Drops the condition on `part`.
+    void Clear(TRecordPart part);
+
+private:
+    std::array<const QString*, kRecordPartCount> texts_;
+    // The texts of conditions not held as texts.
+    std::array<QString, kRecordPartCount> converted_;
+};
 
 // The class of a query in a file whose numbers have `phoneLength` digits: the phone order when at
 // most three digits of the phone are missing; otherwise the last name, then town or street, then

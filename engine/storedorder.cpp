@@ -8,12 +8,8 @@ int TStoredOrderReader::RecordAt(int position) {
     return order_ == soRecords ? position : file_.RecordAt(position, order_);
 }
 
-const TKeySample& TStoredOrderReader::Sample() {
-    if (!sample_) sample_ = &file_.KeySample(order_);
-    return *sample_;
-}
-
 int TStoredOrderReader::LowerBound(TRecordPart part, int first, int last, std::int64_t bound) {
+    if (Sample().HoldsEveryValue(part)) return sample_->EveryValue().LowerBound(first, last, bound);
     TSearchInterval interval{first, std::int64_t{last} + 1};
     const bool longWindow = interval.High - interval.Low > 2 * TKeySample::kStep;
     if (first <= last && (longWindow ? Sample().Holds(part) : Sample().IsExact(part))) {

@@ -43,7 +43,7 @@ public:
     // One stored value of the record at a position: what a probe of a binary search reads. The
     // phones of the record order come from the sample.
     std::uint32_t ValueAt(int position, TRecordPart part) {
-        if (order_ == soRecords && Sample().HoldsEveryValue(part)) return sample_->ValueAt(position);
+        if (Sample().HoldsEveryValue(part)) return sample_->EveryValue().ValueAt(position);
         return file_.ReadRawValue(RecordAt(position), part);
     }
 
@@ -54,7 +54,10 @@ private:
     static constexpr int kRecordRun = 4096;
 
     // The file's sample of this order, fetched when a search first needs it.
-    const TKeySample& Sample();
+    const TKeySample& Sample() {
+        if (!sample_) sample_ = &file_.KeySample(order_);
+        return *sample_;
+    }
 
     TDataFile& file_;
     TStoredOrder order_;
