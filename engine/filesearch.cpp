@@ -279,7 +279,8 @@ bool HasConditionOnAbsentPart(TDataFile& file, const TConditionTexts& texts) {
 void SearchDataFile(TDataFile& file, const TQuery& query, const IPtr<ISearchResults>& results,
                     const QString& ownerRegionName) {
     file.EnsureLoaded();
-    TSearchResults* const hits = InternalObject<TSearchResults>(results);
+    auto* hits = dynamic_cast<TSearchResults*>(results.get());
+    if (!hits) hits = InternalObject<TSearchResults>(results);
     if (!hits) return;
     const int fileIndex = ListedPosition(file, *hits);
     if (fileIndex < 0) return;

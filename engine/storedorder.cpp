@@ -28,6 +28,7 @@ int TStoredOrderReader::LowerBound(TRecordPart part, int first, int last, std::i
 }
 
 int TStoredOrderReader::LowerBoundNear(TRecordPart part, int first, int last, std::int64_t bound) {
+    if (Sample().HoldsEveryValue(part)) return sample_->EveryValue().LowerBoundNear(first, last, bound);
     if (Sample().IsExact(part)) return LowerBound(part, first, last, bound);
     std::int64_t low = first;
     for (std::int64_t step = 1; low <= last; step *= 2) {

@@ -42,3 +42,10 @@ int TValueBuckets::LowerBound(int first, int last, std::int64_t bound) const {
     }
     return std::clamp(static_cast<int>(from), first, last + 1);
 }
+
+int TValueBuckets::LowerBoundNear(int first, int last, std::int64_t bound) const {
+    const int scanEnd = static_cast<int>(std::min<std::int64_t>(std::int64_t{first} + kScannedBucket, last + std::int64_t{1}));
+    for (int position = first; position < scanEnd; ++position)
+        if (values_[static_cast<std::size_t>(position)] >= bound) return position;
+    return LowerBound(scanEnd, last, bound);
+}

@@ -17,6 +17,8 @@ public:
     std::uint32_t ValueAt(int position) const { return values_[static_cast<std::size_t>(position)]; }
     // The first position of first .. last whose value is at least `bound`, or last + 1.
     int LowerBound(int first, int last, std::int64_t bound) const;
+    // The same, reading from `first` on when the answer lies close to it.
+    int LowerBoundNear(int first, int last, std::int64_t bound) const;
 
 private:
     static constexpr std::int64_t kValuesPerBucket = 8;

@@ -1,5 +1,5 @@
 // The bucket table over ascending values finds the lower bound a plain binary search finds, in
-// every window, whatever the spread of the values; values that do not ascend never lead it
+// every window, whatever the spread of the values, also when reading from the window's start; values that do not ascend never lead it
 // outside the window.
 
 #include <gtest/gtest.h>
@@ -56,9 +56,13 @@ TEST(ValueBuckets, LowerBoundInEveryWindowIsThePlainOne) {
         const int stride = std::max(count / 12, 1);
         for (int first = 0; first < count; first += stride)
             for (int last = first; last < count; last += stride)
-                for (std::int64_t bound : BoundsAround(set.values))
-                    ASSERT_EQ(buckets.LowerBound(first, last, bound), PlainLowerBound(set.values, first, last, bound))
+                for (std::int64_t bound : BoundsAround(set.values)) {
+                    const int plain = PlainLowerBound(set.values, first, last, bound);
+                    ASSERT_EQ(buckets.LowerBound(first, last, bound), plain)
                         << set.name << ": window " << first << ".." << last << " bound " << bound;
+                    ASSERT_EQ(buckets.LowerBoundNear(first, last, bound), plain)
+                        << set.name << ": near, window " << first << ".." << last << " bound " << bound;
+                }
     }
 }
 
@@ -67,11 +71,11 @@ TEST(ValueBuckets, ValuesThatDoNotAscendStayInsideTheWindow) {
     const TValueBuckets buckets(values);
     for (int first = 0; first < 8; ++first)
         for (int last = first; last < 8; ++last)
-            for (std::int64_t bound : BoundsAround(values)) {
-                const int found = buckets.LowerBound(first, last, bound);
-                ASSERT_GE(found, first);
-                ASSERT_LE(found, last + 1);
-            }
+            for (std::int64_t bound : BoundsAround(values))
+                for (const int found : {buckets.LowerBound(first, last, bound), buckets.LowerBoundNear(first, last, bound)}) {
+                    ASSERT_GE(found, first);
+                    ASSERT_LE(found, last + 1);
+                }
 }
 
 TEST(ValueBuckets, NoValues) {
