@@ -187,19 +187,26 @@ int TDataFileV2::IndexSection(TStoredOrder order, std::int64_t first, std::int64
     if (sectionOffsets_[section] == 0)
         throw InvalidValueError(QString("%1: the file has no %2").arg(fileName_, Structure(section)));
     for (const std::int64_t position : {first, last})
-        if (position < 0 || position >= recordCount_)
-            throw InvalidValueError(QString("%1: position %2 is outside the %3 of %4 entries")
-                                        .arg(fileName_).arg(position).arg(Structure(section)).arg(recordCount_));
+        if (position < 0 || position >= recordCount_) PositionOutside(section, position);
     return section;
+}
+
+void TDataFileV2::PositionOutside(int section, std::int64_t position) const {
+    throw InvalidValueError(QString("%1: position %2 is outside the %3 of %4 entries")
+                                .arg(fileName_).arg(position).arg(Structure(section)).arg(recordCount_));
 }
 
 int TDataFileV2::IndexEntryRecord(const char* entry, int section, std::int64_t position,
                                   std::int64_t entryOffset) const {
     const std::uint32_t record = LoadUN(entry, indexEntrySize_);
-    if (record >= recordCount_)
-        Corrupt(Structure(section), entryOffset,
-                QString("entry %1 names record %2 of %3").arg(position).arg(record).arg(recordCount_));
+    if (record >= recordCount_) EntryNamesNoRecord(section, position, record, entryOffset);
     return static_cast<int>(record);
+}
+
+void TDataFileV2::EntryNamesNoRecord(int section, std::int64_t position, std::uint32_t record,
+                                     std::int64_t entryOffset) const {
+    Corrupt(Structure(section), entryOffset,
+            QString("entry %1 names record %2 of %3").arg(position).arg(record).arg(recordCount_));
 }
 
 template <typename Read>
@@ -249,21 +256,27 @@ void TDataFileV2::ReadRecordNumbers(TStoredOrder order, int first, int count, st
 TRecordPart TDataFileV2::KeyPart(TStoredOrder order, int level) { return KeyPartOrder[order][level]; }
 
 const std::uint8_t* TDataFileV2::RecordBytes(int index) {
-    if (index < 0 || std::uint32_t(index) >= recordCount_)
-        throw InvalidValueError(QString("%1: there is no record %2 (the file holds %3)")
-                                    .arg(fileName_).arg(index).arg(recordCount_));
+    if (index < 0 || std::uint32_t(index) >= recordCount_) NoRecord(index);
     const char* bytes = stream_->View(RecordOffset(index), recordSize_, "records");
     return reinterpret_cast<const std::uint8_t*>(bytes);
+}
+
+void TDataFileV2::NoRecord(int index) const {
+    throw InvalidValueError(QString("%1: there is no record %2 (the file holds %3)")
+                                .arg(fileName_).arg(index).arg(recordCount_));
 }
 
 std::uint32_t TDataFileV2::StoredValue(const std::uint8_t* record, TRecordPart part, int index) const {
     const std::uint32_t value = ReadBitField(record, recordSize_, bitOffsets_[part], widths_[part]);
     if (part != rpPhone || value == 0) return value;
     const std::uint64_t phone = std::uint64_t(value) + phoneBase_ - 1;
-    if (phone > std::numeric_limits<std::uint32_t>::max())
-        Corrupt("records", RecordOffset(index), QString("record %1: stored phone %2 plus the phone base %3 passes 32 bits")
-                                                    .arg(index).arg(value).arg(phoneBase_));
+    if (phone > std::numeric_limits<std::uint32_t>::max()) PhonePasses32Bits(index, value);
     return static_cast<std::uint32_t>(phone);
+}
+
+void TDataFileV2::PhonePasses32Bits(int index, std::uint32_t value) const {
+    Corrupt("records", RecordOffset(index), QString("record %1: stored phone %2 plus the phone base %3 passes 32 bits")
+                                                .arg(index).arg(value).arg(phoneBase_));
 }
 
 void TDataFileV2::ReadRawRecord(int index, TRawRecord& raw) {

@@ -68,6 +68,12 @@ private:
     std::uint32_t StoredValue(const std::uint8_t* record, TRecordPart part, int index) const;
     void CheckHeader(std::int64_t fileSize);
     void ComputeSections(std::int64_t fileSize);
+    // The failures of the reads, built away from their checks.
+    [[noreturn]] void PositionOutside(int section, std::int64_t position) const;
+    [[noreturn]] void EntryNamesNoRecord(int section, std::int64_t position, std::uint32_t record,
+                                         std::int64_t entryOffset) const;
+    [[noreturn]] void NoRecord(int index) const;
+    [[noreturn]] void PhonePasses32Bits(int index, std::uint32_t value) const;
     [[noreturn]] void Corrupt(const QString& structure, std::int64_t offset, const QString& fault) const;
     QString Structure(int section) const;
     QString ShortName() const;
