@@ -7,6 +7,20 @@
 #include "engine/platform/textcase.h"
 #include "engine/records.h"
 
+namespace {
+
+// The first four code units of a key, the first in the highest bits, missing units as 0: a key
+// above another never has a smaller number.
+std::uint64_t LeadingUnits(const QString& key) {
+    std::uint64_t units = 0;
+    for (qsizetype i = 0; i < 4; ++i) units = units << 16 | (i < key.size() ? key[i].unicode() : 0u);
+    return units;
+}
+
+bool KeyBelow(const QString& entry, const QString& wanted) { return CompareOrdinal(entry, wanted) < 0; }
+
+}  // namespace
+
 int TWideStringList1::Compare(const QString& a, const QString& b) const {
     return CompareOrdinal(KeyOf(a), KeyOf(b));
 }
@@ -30,6 +44,7 @@ int TWideStringList1::Add(const QString& text) {
     }
     texts_.insert(texts_.begin() + index, text);
     keys_.insert(keys_.begin() + index, std::move(key));
+    Resample();
     return index;
 }
 
@@ -38,8 +53,19 @@ bool TWideStringList1::Find(const QString& text, int& index) const {
 }
 
 bool TWideStringList1::FindKey(const QString& key, int& index) const {
-    const auto first = std::lower_bound(keys_.begin(), keys_.end(), key,
-        [](const QString& entry, const QString& wanted) { return CompareOrdinal(entry, wanted) < 0; });
+    // The sampled keys below the key's leading units are below the key, those above them above
+    // it: the key's place lies between the last of the first kind and the first of the second.
+    auto low = keys_.begin(), high = keys_.end();
+    if (!sample_.empty()) {
+        const std::uint64_t units = LeadingUnits(key);
+        const auto below = std::lower_bound(sample_.begin(), sample_.end(), units);
+        // Sampled keys that share the leading units are rare, but a list may hold many.
+        const auto above =
+            below != sample_.end() && *below == units ? std::upper_bound(below, sample_.end(), units) : below;
+        if (below != sample_.begin()) low += (below - sample_.begin() - 1) * kSampleStep;
+        if (above != sample_.end()) high = keys_.begin() + (above - sample_.begin()) * kSampleStep;
+    }
+    const auto first = std::lower_bound(low, high, key, KeyBelow);
     index = static_cast<int>(first - keys_.begin());
     return first != keys_.end() && CompareOrdinal(*first, key) == 0;
 }
@@ -55,7 +81,7 @@ void TWideStringList1::SetSorted(bool sorted) {
         std::vector<int> order(texts_.size());
         std::iota(order.begin(), order.end(), 0);
         std::stable_sort(order.begin(), order.end(),
-                         [this](int a, int b) { return CompareOrdinal(keys_[a], keys_[b]) < 0; });
+                         [this](int a, int b) { return KeyBelow(keys_[a], keys_[b]); });
         std::vector<QString> texts, keys;
         texts.reserve(order.size());
         keys.reserve(order.size());
@@ -67,6 +93,14 @@ void TWideStringList1::SetSorted(bool sorted) {
         keys_ = std::move(keys);
     }
     sorted_ = sorted;
+    Resample();
+}
+
+void TWideStringList1::Resample() {
+    sample_.clear();
+    if (!sorted_) return;
+    sample_.reserve((keys_.size() + kSampleStep - 1) / kSampleStep);
+    for (std::size_t i = 0; i < keys_.size(); i += kSampleStep) sample_.push_back(LeadingUnits(keys_[i]));
 }
 
 void TWideStringList1::SetCaseSensitive(bool caseSensitive) {
@@ -78,6 +112,7 @@ void TWideStringList1::SetCaseSensitive(bool caseSensitive) {
 void TWideStringList1::Clear() {
     texts_.clear();
     keys_.clear();
+    sample_.clear();
 }
 
 void TWideStringList1::Reserve(int count) {

@@ -4,6 +4,7 @@
 // every dictionary of a directory file; it does not depend on any locale.
 
 #include <QString>
+#include <cstdint>
 #include <vector>
 
 enum TDuplicates { dupIgnore, dupAccept, dupError };
@@ -45,8 +46,17 @@ public:
     void Reserve(int count);
 
 private:
+    // Entries per sampled key of a sorted list.
+    static constexpr int kSampleStep = 16;
+
+    // Samples every kSampleStep-th key of a sorted list, or drops the sample of an unsorted one.
+    void Resample();
+
     std::vector<QString> texts_;
     std::vector<QString> keys_;
+    // The leading code units of every kSampleStep-th key: a binary search first looks at this
+    // small array, in cache, and then at the few keys around its place.
+    std::vector<std::uint64_t> sample_;
     bool sorted_ = false;
     bool caseSensitive_ = false;
 };

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QStringList>
+#include <algorithm>
 
 #include "engine/errors.h"
+#include "engine/records.h"
 #include "engine/widestringlist.h"
 
 namespace {
@@ -58,6 +60,37 @@ TEST(WideStringList, KnowsWhereAnUnsortedListLeavesTheOrder) {
     EXPECT_EQ(list.FirstOutOfOrder(), 2);  // "b" equals "B" ignoring case
     list.SetSorted(true);
     EXPECT_EQ(Texts(list), (QStringList{"a", "B", "b", "c"}));
+}
+
+// Lists of many entries sharing long beginnings (and equal entries) find every text where a
+// plain binary search over all entries does, at every size around the lookup's sampling.
+TEST(WideStringList, FindsWhereAPlainBinarySearchDoesInListsOfAnySize) {
+    const QStringList units = {"а", "Б", "ё", "z", "あ", QString(QChar(0x9000)), "𝔸", QString(QChar(0xFFFF))};
+    QStringList texts;
+    for (const QString& a : units)
+        for (const QString& b : units)
+            for (const QString& c : {QString(), QString("Ж"), QString("ЖЖЖ"), QString("ЖЖЖa")})
+                texts << "ПЕТ" + a + b + c << a + b + c;
+    for (const qsizetype size : {1, 15, 16, 17, 33, 160, 161, static_cast<int>(texts.size())}) {
+        TWideStringList1 list;
+        list.Duplicates = dupAccept;
+        for (qsizetype i = 0; i < size; ++i) list.Add(texts[i]);
+        list.Add(texts[size / 2]);
+        list.SetSorted(true);
+        std::vector<QString> keys;
+        for (int i = 0; i < list.Count(); ++i) keys.push_back(list.Key(i));
+        QStringList wanted = {QString(), QString(5, QChar(0xFFFF))};
+        for (const QString& key : keys) wanted << key << key + "А" << key.chopped(1) << key.toLower();
+        for (const QString& text : wanted) {
+            const QString key = list.KeyOf(text);
+            const auto place = std::lower_bound(keys.begin(), keys.end(), key,
+                [](const QString& a, const QString& b) { return CompareOrdinal(a, b) < 0; });
+            int index = -1;
+            const bool found = list.Find(text, index);
+            EXPECT_EQ(index, place - keys.begin()) << size << " " << text.toStdString();
+            EXPECT_EQ(found, place != keys.end() && *place == key) << size << " " << text.toStdString();
+        }
+    }
 }
 
 }  // namespace
