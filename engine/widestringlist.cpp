@@ -9,17 +9,19 @@
 
 namespace {
 
-// The first four code units of a key, the first in the highest bits, missing units as 0: a key
-// above another never has a smaller number.
-std::uint64_t LeadingUnits(const QString& key) {
-    std::uint64_t units = 0;
-    for (qsizetype i = 0; i < 4; ++i) units = units << 16 | (i < key.size() ? key[i].unicode() : 0u);
-    return units;
-}
-
 bool KeyBelow(const QString& entry, const QString& wanted) { return CompareOrdinal(entry, wanted) < 0; }
 
 }  // namespace
+
+TWideStringList1::TLeadingUnits TWideStringList1::LeadingUnits(const QString& key) {
+    const auto unit = [&key](qsizetype i) -> std::uint64_t { return i < key.size() ? key[i].unicode() : 0u; };
+    TLeadingUnits units;
+    for (qsizetype i = 0; i < 4; ++i) {
+        units.high = units.high << 16 | unit(i);
+        units.low = units.low << 16 | unit(i + 4);
+    }
+    return units;
+}
 
 int TWideStringList1::Compare(const QString& a, const QString& b) const {
     return CompareOrdinal(KeyOf(a), KeyOf(b));
@@ -57,7 +59,7 @@ bool TWideStringList1::FindKey(const QString& key, int& index) const {
     // it: the key's place lies between the last of the first kind and the first of the second.
     auto low = keys_.begin(), high = keys_.end();
     if (!sample_.empty()) {
-        const std::uint64_t units = LeadingUnits(key);
+        const TLeadingUnits units = LeadingUnits(key);
         const auto below = std::lower_bound(sample_.begin(), sample_.end(), units);
         // Sampled keys that share the leading units are rare, but a list may hold many.
         const auto above =

@@ -4,6 +4,7 @@
 // every dictionary of a directory file; it does not depend on any locale.
 
 #include <QString>
+#include <compare>
 #include <cstdint>
 #include <vector>
 
@@ -47,7 +48,15 @@ public:
 
 private:
     // Entries per sampled key of a sorted list.
-    static constexpr int kSampleStep = 16;
+    static constexpr int kSampleStep = 8;
+    // The first eight code units of a key, the first in the highest bits of `high`, missing units
+    // as 0: a key above another never has smaller leading units.
+    struct TLeadingUnits {
+        std::uint64_t high = 0;
+        std::uint64_t low = 0;
+        auto operator<=>(const TLeadingUnits&) const = default;
+    };
+    static TLeadingUnits LeadingUnits(const QString& key);
 
     // Samples every kSampleStep-th key of a sorted list, or drops the sample of an unsorted one.
     void Resample();
@@ -56,7 +65,7 @@ private:
     std::vector<QString> keys_;
     // The leading code units of every kSampleStep-th key: a binary search first looks at this
     // small array, in cache, and then at the few keys around its place.
-    std::vector<std::uint64_t> sample_;
+    std::vector<TLeadingUnits> sample_;
     bool sorted_ = false;
     bool caseSensitive_ = false;
 };

@@ -71,7 +71,7 @@ TEST(WideStringList, FindsWhereAPlainBinarySearchDoesInListsOfAnySize) {
         for (const QString& b : units)
             for (const QString& c : {QString(), QString("Ж"), QString("ЖЖЖ"), QString("ЖЖЖa")})
                 texts << "ПЕТ" + a + b + c << a + b + c;
-    for (const qsizetype size : {1, 15, 16, 17, 33, 160, 161, static_cast<int>(texts.size())}) {
+    for (const qsizetype size : {1, 7, 8, 9, 16, 17, 33, 160, 161, static_cast<int>(texts.size())}) {
         TWideStringList1 list;
         list.Duplicates = dupAccept;
         for (qsizetype i = 0; i < size; ++i) list.Add(texts[i]);
