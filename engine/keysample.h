@@ -5,9 +5,9 @@
 // - in the indexes, the stored values of the first two key parts at every kStep-th position, and,
 //   where the first key part is a dictionary value (last name, town), the first position of every
 //   value, so that the blocks of that part need no read at all.
-// For 1 000 000 entries this takes 4 MB for the phones, and for the indexes about 4 bytes per last
-// name and town of the dictionaries plus about 250 KB. Taking it reads the indexes and the records
-// once, each from start to end.
+// For 1 000 000 entries this takes at most 4.5 MB for the phones and their bucket table, and for
+// the indexes about 4 bytes per last name and town of the dictionaries plus about 250 KB. Taking it
+// reads the indexes and the records once, each from start to end.
 
 #include <cstdint>
 #include <vector>
