@@ -43,23 +43,19 @@ public:
 
     // Whether the sample holds the values of `part`.
     bool Holds(TRecordPart part) const { return Level(part) >= 0; }
-    // Whether the sample answers a lower bound of `part` exactly, whatever the window: it holds
-    // the part's value at every position (EveryValue) or the first position of every value
-    // (Narrow).
-    bool IsExact(TRecordPart part) const { return HoldsEveryValue(part) || HoldsEveryStart(part); }
+    // Whether Narrow answers for `part` exactly, whatever the window.
+    bool HoldsEveryStart(TRecordPart part) const { return !starts_.empty() && Level(part) == 0; }
     // Whether the sample holds the value of `part` at every position (the phones of the records).
     bool HoldsEveryValue(TRecordPart part) const { return everyPosition_ && part == parts_.front(); }
     // The values of the part that HoldsEveryValue allows.
     const TValueBuckets& EveryValue() const { return everyValue_; }
     // Within first .. last, where the values of `part` ascend and which spans at least two
-    // sampled positions (any window when the sample holds every start): the stretch that holds
-    // the first position whose value is at least `bound`. `part` must be held, not at every
-    // position.
+    // sampled positions (any window when HoldsEveryStart): the stretch that holds the first
+    // position whose value is at least `bound`. `part` must be held, not at every position.
     TSampleStretch Narrow(TRecordPart part, int first, int last, std::int64_t bound) const;
 
 private:
     int Level(TRecordPart part) const;
-    bool HoldsEveryStart(TRecordPart part) const { return !starts_.empty() && Level(part) == 0; }
     void SampleRecords(TDataFile& file);
     void SampleIndex(TDataFile& file, TStoredOrder order);
     // Notes that `position` holds `value` of the first key part; drops the starts when the

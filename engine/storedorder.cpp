@@ -2,34 +2,59 @@
 
 #include <algorithm>
 
-#include "engine/interpolatedsearch.h"
-
 int TStoredOrderReader::RecordAt(int position) {
     return order_ == soRecords ? position : file_.RecordAt(position, order_);
 }
 
+// Stored values spread fairly evenly over the positions (phone numbers above all), so each probe
+// is placed where the bound should lie between the values known at both ends of the interval. A
+// probe that does not halve the interval is followed by a plain halving, so the search never takes
+// more than about twice the probes of a binary search.
 int TStoredOrderReader::LowerBound(TRecordPart part, int first, int last, std::int64_t bound) {
     if (Sample().HoldsEveryValue(part)) return sample_->EveryValue().LowerBound(first, last, bound);
-    TSearchInterval interval{first, std::int64_t{last} + 1};
-    const bool longWindow = interval.High - interval.Low > 2 * TKeySample::kStep;
-    if (first <= last && (longWindow ? Sample().Holds(part) : Sample().IsExact(part))) {
+    std::int64_t low = first, high = std::int64_t{last} + 1;
+    // The values just outside low .. high, -1 until read: at low - 1 below `bound`, at high not.
+    std::int64_t lowValue = -1, highValue = -1;
+    const bool longWindow = high - low > 2 * TKeySample::kStep;
+    if (low < high && (longWindow ? Sample().Holds(part) : Sample().HoldsEveryStart(part))) {
         const TSampleStretch stretch = Sample().Narrow(part, first, last, bound);
-        interval = {stretch.First, std::int64_t{stretch.Last} + 1, stretch.ValueBefore, stretch.ValueAfter};
-    } else if (interval.High - interval.Low > kInterpolationFrom) {
-        interval.LowValue = ValueAt(first, part);
-        if (interval.LowValue >= bound) return first;
-        interval.HighValue = ValueAt(last, part);
-        if (interval.HighValue < bound) return last + 1;
-        interval.Low = first + 1;
-        interval.High = last;
+        low = stretch.First;
+        high = std::int64_t{stretch.Last} + 1;
+        lowValue = stretch.ValueBefore;
+        highValue = stretch.ValueAfter;
+    } else if (high - low > kInterpolationFrom) {
+        lowValue = ValueAt(first, part);
+        if (lowValue >= bound) return first;
+        highValue = ValueAt(last, part);
+        if (highValue < bound) return last + 1;
+        low = first + 1;
+        high = last;
     }
-    return static_cast<int>(InterpolatedLowerBound(
-        interval, bound, [&](std::int64_t position) { return ValueAt(static_cast<int>(position), part); }));
+    bool interpolate = true;
+    while (low < high) {
+        std::int64_t probe = low + (high - low) / 2;
+        if (interpolate && lowValue >= 0 && highValue > lowValue) {
+            const double share = double(bound - lowValue) / double(highValue - lowValue);
+            probe = std::clamp<std::int64_t>(low - 1 + std::int64_t(share * double(high - low + 1)),
+                                             low, high - 1);
+        }
+        const std::int64_t before = high - low;
+        const std::int64_t value = ValueAt(static_cast<int>(probe), part);
+        if (value < bound) {
+            low = probe + 1;
+            lowValue = value;
+        } else {
+            high = probe;
+            highValue = value;
+        }
+        interpolate = (high - low) * 2 <= before;
+    }
+    return static_cast<int>(low);
 }
 
 int TStoredOrderReader::LowerBoundNear(TRecordPart part, int first, int last, std::int64_t bound) {
     if (Sample().HoldsEveryValue(part)) return sample_->EveryValue().LowerBoundNear(first, last, bound);
-    if (Sample().IsExact(part)) return LowerBound(part, first, last, bound);
+    if (Sample().HoldsEveryStart(part)) return LowerBound(part, first, last, bound);
     std::int64_t low = first;
     for (std::int64_t step = 1; low <= last; step *= 2) {
         // Far from `first` the sample finds the bound with fewer reads.
