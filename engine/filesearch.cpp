@@ -230,15 +230,16 @@ private:
     void FilterWindow(int level, int first, int last) {
         if (level > lastLevel_) return AddAll(first, last);
         reader_.ForEachRecord(first, last, [&](int record) {
-            file_.ReadRawRecord(record, raw_);
-            if (PassesLevels(raw_, level)) AddHit(record);
+            if (PassesLevels(record, level)) AddHit(record);
         });
     }
 
-    bool PassesLevels(const TRawRecord& raw, int level) {
+    // Each part is read only when it is tested: most records fail the first test.
+    bool PassesLevels(int record, int level) {
         for (; level <= lastLevel_; ++level) {
             const TRecordPart part = KeyPart(level);
-            if (!conditions_.Passes(part, raw[part])) return false;
+            if (conditions_.IsGiven(part) && !conditions_.Passes(part, file_.ReadRawValue(record, part)))
+                return false;
         }
         return true;
     }
@@ -256,7 +257,6 @@ private:
     const TCompiledConditions& conditions_;
     TStoredOrder order_;
     TStoredOrderReader reader_;
-    TRawRecord raw_{};
     int lastLevel_ = 0;
 };
 
