@@ -55,12 +55,12 @@ class TCompiledConditions {
 public:
     TCompiledConditions(TDataFile& file, const TQuery& query, const TConditionTexts& texts)
         : phone_(texts[rpPhone], file.PhoneLength()),
-          phoneGiven_(!texts[rpPhone].isEmpty()),
+          phoneGiven_(texts.IsGiven(rpPhone)),
           hasRange_(query.RangeFrom != 0),
           rangeFrom_(query.RangeFrom),
           rangeTo_(query.RangeTo) {
         for (TRecordPart part : kConditionParts) {
-            given_[part] = !texts[part].isEmpty();
+            given_[part] = texts.IsGiven(part);
             if (!given_[part]) continue;
             slots_[part] = static_cast<std::int8_t>(values_.size());
             TListBits& values = values_.emplace_back();
@@ -270,7 +270,7 @@ std::optional<TPositionBlock> FindPhoneRange(TDataFile& file, const TQuery& quer
 
 bool HasConditionOnAbsentPart(TDataFile& file, const TConditionTexts& texts) {
     for (int part = 0; part < kRecordPartCount; ++part)
-        if (!texts[part].isEmpty() && !file.HasField(static_cast<TRecordPart>(part))) return true;
+        if (texts.IsGiven(part) && !file.HasField(static_cast<TRecordPart>(part))) return true;
     return false;
 }
 
@@ -286,7 +286,7 @@ void SearchDataFile(TDataFile& file, const TQuery& query, const IPtr<ISearchResu
     if (fileIndex < 0) return;
 
     TConditionTexts texts(query.Conditions);
-    if (SameTextIgnoringCase(ownerRegionName, texts[rpTown])) texts.Clear(rpTown);
+    if (texts.IsGiven(rpTown) && SameTextIgnoringCase(ownerRegionName, texts[rpTown])) texts.Clear(rpTown);
     if (HasConditionOnAbsentPart(file, texts)) return;
 
     TOpenBracket open(file);

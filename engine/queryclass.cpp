@@ -11,7 +11,7 @@ constexpr int kMostMissingPhoneDigits = 3;
 
 bool AnyGiven(const TConditionTexts& conditions, std::initializer_list<TRecordPart> parts) {
     for (TRecordPart part : parts)
-        if (!conditions[part].isEmpty()) return true;
+        if (conditions.IsGiven(part)) return true;
     return false;
 }
 
@@ -42,12 +42,14 @@ TConditionTexts::TConditionTexts(const TPhoneRecord& conditions) {
             converted_[part] = ConditionText(conditions, static_cast<TRecordPart>(part));
             texts_[part] = &converted_[part];
         }
+        if (!texts_[part]->isEmpty()) given_ |= static_cast<std::uint16_t>(1u << part);
     }
 }
 
 void TConditionTexts::Clear(TRecordPart part) {
     converted_[part].clear();
     texts_[part] = &converted_[part];
+    given_ &= static_cast<std::uint16_t>(~(1u << part));
 }
 
 TQueryClass ClassifyQuery(int phoneLength, const TPhoneRecord& conditions) {

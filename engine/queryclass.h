@@ -33,6 +33,10 @@ public:
     TConditionTexts& operator=(const TConditionTexts&) = delete;
 
     const QString& operator[](int part) const { return *texts_[static_cast<std::size_t>(part)]; }
+    // Whether the text of `part` is not empty.
+    bool IsGiven(int part) const { return (given_ >> part) & 1u; }
+    // Whether any part is given.
+    bool AnyGiven() const { return given_ != 0; }
     // Drops the condition on `part`.
     void Clear(TRecordPart part);
 
@@ -40,6 +44,8 @@ private:
     std::array<const QString*, kRecordPartCount> texts_;
     // The texts of conditions not held as texts.
     std::array<QString, kRecordPartCount> converted_;
+    // Bit p: whether part p is given.
+    std::uint16_t given_ = 0;
 };
 
 // The class of a query in a file whose numbers have `phoneLength` digits: the phone order when at
