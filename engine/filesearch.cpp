@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <optional>
 
@@ -58,10 +59,10 @@ public:
           phoneGiven_(texts.IsGiven(rpPhone)),
           hasRange_(query.RangeFrom != 0),
           rangeFrom_(query.RangeFrom),
-          rangeTo_(query.RangeTo) {
+          rangeTo_(query.RangeTo),
+          given_(texts.GivenParts()) {
         for (TRecordPart part : kConditionParts) {
-            given_[part] = texts.IsGiven(part);
-            if (!given_[part]) continue;
+            if (!IsGiven(part)) continue;
             slots_[part] = static_cast<std::int8_t>(values_.size());
             TListBits& values = values_.emplace_back();
             if (IsNumberPart(part))
@@ -69,19 +70,19 @@ public:
             else if (!MatchDictionary(file.Dictionary(part), texts[part], values))
                 matchesNothing_ = true;
         }
-        given_[rpPhone] = phoneGiven_ || hasRange_;
+        if (hasRange_) given_ |= 1u << rpPhone;
     }
 
     // A text condition that no dictionary entry fits.
     bool MatchesNothing() const { return matchesNothing_; }
-    bool IsGiven(TRecordPart part) const { return given_[part]; }
+    bool IsGiven(TRecordPart part) const { return (given_ >> part) & 1u; }
     // The values that pass the condition on `part`, which must be given (not the phone).
     const TListBits& Values(TRecordPart part) const { return values_[static_cast<std::size_t>(slots_[part])]; }
     const TPhonePattern& Phone() const { return phone_; }
     bool PhoneGiven() const { return phoneGiven_; }
 
     bool Passes(TRecordPart part, std::uint32_t value) const {
-        if (!given_[part]) return true;
+        if (!IsGiven(part)) return true;
         if (part == rpPhone) return PhonePasses(value);
         return Values(part).Contains(value);
     }
@@ -119,7 +120,8 @@ private:
     bool hasRange_;
     std::int64_t rangeFrom_;
     std::int64_t rangeTo_;
-    std::array<bool, kRecordPartCount> given_{};
+    // Bit p: whether part p has a condition (the phone also by a range).
+    std::uint16_t given_;
     // The value sets of the given parts other than the phone, in kConditionParts order, and the
     // place of each part's set among them.
     std::vector<TListBits> values_;
@@ -269,8 +271,8 @@ std::optional<TPositionBlock> FindPhoneRange(TDataFile& file, const TQuery& quer
 }
 
 bool HasConditionOnAbsentPart(TDataFile& file, const TConditionTexts& texts) {
-    for (int part = 0; part < kRecordPartCount; ++part)
-        if (texts.IsGiven(part) && !file.HasField(static_cast<TRecordPart>(part))) return true;
+    for (unsigned given = texts.GivenParts(); given != 0; given &= given - 1)
+        if (!file.HasField(static_cast<TRecordPart>(std::countr_zero(given)))) return true;
     return false;
 }
 

@@ -33,14 +33,13 @@ int CountAsciiDigits(const QString& text) {
 
 TPhonePattern::TPhonePattern(const QString& typed, int phoneLength)
     : phoneLength_(std::max(phoneLength, 0)) {
-    for (const QChar c : QStringView(typed).left(phoneLength_)) {
-        const bool digit = c >= u'0' && c <= u'9';
-        pattern_.push_back(digit ? static_cast<char>(c.unicode()) : '?');
-    }
+    const QStringView cut = QStringView(typed).left(phoneLength_);
+    pattern_.resize(static_cast<std::size_t>(cut.size()));
+    std::transform(cut.begin(), cut.end(), pattern_.begin(), [](QChar c) {
+        return c >= u'0' && c <= u'9' ? static_cast<char>(c.unicode()) : '?';
+    });
     while (!pattern_.empty() && !IsAsciiDigit(pattern_.back())) pattern_.pop_back();
 }
-
-bool TPhonePattern::IsDigitAt(int position) const { return IsAsciiDigit(pattern_[position]); }
 
 int TPhonePattern::WildcardCount(int position) const {
     return static_cast<int>(std::count_if(pattern_.begin() + position, pattern_.end(),

@@ -32,7 +32,7 @@ public:
     // The pattern as cut, in ASCII ('?' for every character that is not a digit).
     const std::string& Text() const { return pattern_; }
     int Length() const { return static_cast<int>(pattern_.size()); }
-    bool IsDigitAt(int position) const;
+    bool IsDigitAt(int position) const { return pattern_[position] >= '0' && pattern_[position] <= '9'; }
     int DigitAt(int position) const { return pattern_[position] - '0'; }
     // How many positions of the pattern from `position` on are not digits.
     int WildcardCount(int position = 0) const;

@@ -35,8 +35,8 @@ public:
     const QString& operator[](int part) const { return *texts_[static_cast<std::size_t>(part)]; }
     // Whether the text of `part` is not empty.
     bool IsGiven(int part) const { return (given_ >> part) & 1u; }
-    // Whether any part is given.
-    bool AnyGiven() const { return given_ != 0; }
+    // Bit p: whether part p is given.
+    std::uint16_t GivenParts() const { return given_; }
     // Drops the condition on `part`.
     void Clear(TRecordPart part);
 
