@@ -13,16 +13,22 @@ void TBitsEx::Grow(std::size_t size) {
 
 void TListBits::AddRange(std::uint32_t from, std::uint32_t to) {
     ranges_.push_back({from, to});
-    if (to >= kBitsLimit) {
-        beyondBits_ = true;
-        return;
+    if (to >= kBitsLimit) beyondBits_ = true;
+    if (!HoldsBits()) return;
+    if (ranges_.size() == kRangesWithoutBits + 1) {
+        for (const TValueRange& range : ranges_) SetBits(range);
+    } else {
+        SetBits(ranges_.back());
     }
-    bits_.Grow(std::size_t{to} + 1);
-    for (std::size_t v = from; v <= to; ++v) bits_.SetBit(v, true);
+}
+
+void TListBits::SetBits(const TValueRange& range) {
+    bits_.Grow(std::size_t{range.To} + 1);
+    for (std::size_t v = range.From; v <= range.To; ++v) bits_.SetBit(v, true);
 }
 
 bool TListBits::Contains(std::uint32_t value) const {
-    if (!beyondBits_) return bits_.GetBit(value);
+    if (HoldsBits()) return bits_.GetBit(value);
     const auto after = std::upper_bound(
         ranges_.begin(), ranges_.end(), value,
         [](std::uint32_t v, const TValueRange& range) { return v < range.From; });

@@ -26,7 +26,9 @@ struct TValueRange {
     std::uint32_t To;
 };
 
-// The stored values of one part that satisfy a condition.
+// The stored values of one part that satisfy a condition. Once the ranges are more than
+// kRangesWithoutBits, the values are also held as bits, so that a test costs one bit whatever the
+// number of ranges; fewer ranges are tested directly.
 class TListBits {
 public:
     // Ranges must be added in ascending order without overlapping.
@@ -40,8 +42,12 @@ public:
     // Values at or above this bound are not held as bits (a building number such as 2000000000
     // would otherwise take a quarter of a gigabyte); such sets answer from their ranges.
     static constexpr std::uint32_t kBitsLimit = 1u << 24;
+    static constexpr std::size_t kRangesWithoutBits = 8;
 
 private:
+    bool HoldsBits() const { return !beyondBits_ && ranges_.size() > kRangesWithoutBits; }
+    void SetBits(const TValueRange& range);
+
     std::vector<TValueRange> ranges_;
     TBitsEx bits_;
     bool beyondBits_ = false;

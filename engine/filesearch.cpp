@@ -43,11 +43,11 @@ bool SameTextIgnoringCase(const QString& a, const QString& b) {
 // The position of the file in the result set's list, by file name; -1 when it is not listed.
 int ListedPosition(TDataFile& file, TSearchResults& results) {
     const IDataFile* const self = &file;
-    for (int i = 0; i < results.DataFileCount(); ++i)
-        if (results.DataFileAt(i) == self) return i;
-    const QString fileName = file.FileName();
-    for (int i = 0; i < results.DataFileCount(); ++i)
-        if (results.DataFileAt(i)->FileName() == fileName) return i;
+    for (int i = 0; i < results.DataFileCount(); ++i) {
+        // The file itself has its own name; only others need their names compared.
+        IDataFile* const listed = results.DataFileAt(i);
+        if (listed == self || listed->FileName() == file.FileName()) return i;
+    }
     return -1;
 }
 
@@ -248,7 +248,7 @@ private:
 
     void AddAll(int first, int last) {
         if (order_ == soRecords) return results_.AddRange(fileIndex_, first, last);
-        reader_.ForEachRecord(first, last, [&](int record) { AddHit(record); });
+        reader_.ForEachRun(first, last, [&](std::span<const int> run) { results_.AddRecords(fileIndex_, run); });
     }
 
     void AddHit(int record) { results_.AddRange(fileIndex_, record, record); }

@@ -82,16 +82,28 @@ void TSearchResults::AddHit(const IPtr<IDataFile>& dataFile, std::uint32_t recor
     hitRecords_.push_back(recordIndex);
 }
 
-void TSearchResults::AddRange(int fileIndex, std::int32_t from, std::int32_t to) {
+void TSearchResults::CheckListed(int fileIndex) {
     if (fileIndex < 0 || fileIndex >= DataFileCount())
         throw InvalidValueError(QString("hits for data file %1 of a result set that lists %2 files")
                                     .arg(fileIndex)
                                     .arg(DataFileCount()));
+}
+
+void TSearchResults::AddRange(int fileIndex, std::int32_t from, std::int32_t to) {
+    CheckListed(fileIndex);
     if (from < 0) throw InvalidValueError(QString("hit for record number %1").arg(from));
     for (std::int64_t record = from; record <= to; ++record) {
         hitFiles_.push_back(fileIndex);
         hitRecords_.push_back(static_cast<std::uint32_t>(record));
     }
+}
+
+void TSearchResults::AddRecords(int fileIndex, std::span<const int> records) {
+    CheckListed(fileIndex);
+    const auto negative = std::find_if(records.begin(), records.end(), [](int record) { return record < 0; });
+    if (negative != records.end()) throw InvalidValueError(QString("hit for record number %1").arg(*negative));
+    hitFiles_.insert(hitFiles_.end(), records.size(), fileIndex);
+    hitRecords_.insert(hitRecords_.end(), records.begin(), records.end());
 }
 
 QString TSearchResults::GetDescription() {

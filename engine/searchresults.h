@@ -43,6 +43,8 @@ public:
     // from = to + 1 adds nothing. Throws InvalidValueError when no file is listed at `fileIndex`
     // or `from` is negative, so a hit is never attributed to the wrong file.
     void AddRange(int fileIndex, std::int32_t from, std::int32_t to);
+    // Appends one hit per record number of `records`, in order, checked as AddRange checks.
+    void AddRecords(int fileIndex, std::span<const int> records);
     // The title, followed by CR and the query's conditions as text when there are any.
     QString GetDescription();
 
@@ -63,6 +65,8 @@ protected:
 
 private:
     void SortHits(std::span<const TRecordPart> fields);
+    // Throws InvalidValueError unless a file is listed at `fileIndex`.
+    void CheckListed(int fileIndex);
 
     std::vector<IPtr<IDataFile>> dataFiles_;
     std::uint8_t sortKind_ = skRecordNumber;

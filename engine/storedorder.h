@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/datafile.h"
@@ -19,15 +20,22 @@ public:
     TStoredOrder Order() const { return order_; }
     // The record number at a position.
     int RecordAt(int position);
-    // Calls `visit` with the record number at each position of first .. last in turn; the
-    // numbers are read in runs.
-    template <typename Visit>
-    void ForEachRecord(int first, int last, Visit visit) {
+    // Calls `visit` with the record numbers at the positions first .. last, in order, a run of
+    // them at a time.
+    template <typename VisitRun>
+    void ForEachRun(int first, int last, VisitRun visit) {
         for (int from = first; from <= last; from += kRecordRun) {
             const int count = static_cast<int>(std::min<std::int64_t>(kRecordRun, std::int64_t{last} - from + 1));
             file_.ReadRecordNumbers(order_, from, count, records_);
-            for (const int record : records_) visit(record);
+            visit(std::span<const int>(records_));
         }
+    }
+    // Calls `visit` with the record number at each position of first .. last in turn.
+    template <typename Visit>
+    void ForEachRecord(int first, int last, Visit visit) {
+        ForEachRun(first, last, [&](std::span<const int> run) {
+            for (const int record : run) visit(record);
+        });
     }
 
     // The first position of first .. last whose stored value of `part` is at least `bound`, or

@@ -116,13 +116,17 @@ TEST(BitsEx, AnswersFalseBeyondItsSizeAndGrowsWhenSet) {
 }
 
 TEST(ListBits, HoldsRangesAndBitsOfTheSameValues) {
-    TListBits values;
-    values.AddRange(2, 4);
-    values.AddRange(9, 9);
-    ASSERT_EQ(values.Ranges().size(), 2u);
-    for (std::uint32_t v = 0; v < 12; ++v)
-        EXPECT_EQ(values.Contains(v), (v >= 2 && v <= 4) || v == 9) << v;
-    EXPECT_TRUE(values.Bits().GetBit(3));
+    // Few ranges are tested directly; from the ninth range on, the values are bits too.
+    for (const std::uint32_t rangeCount : {2u, 9u, 12u}) {
+        TListBits values;
+        for (std::uint32_t r = 0; r < rangeCount; ++r) values.AddRange(10 * r + 2, 10 * r + 4);
+        ASSERT_EQ(values.Ranges().size(), rangeCount);
+        for (std::uint32_t v = 0; v < 10 * rangeCount + 10; ++v)
+            EXPECT_EQ(values.Contains(v), v < 10 * rangeCount && v % 10 >= 2 && v % 10 <= 4)
+                << rangeCount << " ranges, value " << v;
+        EXPECT_EQ(values.Bits().GetBit(3), rangeCount > TListBits::kRangesWithoutBits) << rangeCount;
+        EXPECT_EQ(values.Bits().GetBit(10 * rangeCount - 7), rangeCount > TListBits::kRangesWithoutBits) << rangeCount;
+    }
 }
 
 TEST(ListBits, LargeNumbersAreAnsweredFromTheRangesWithoutAHugeBitSet) {

@@ -201,6 +201,16 @@ TEST_F(SearchResultsTest, AddRangeAddsAscendingRecordNumbers) {
     EXPECT_EQ(Hits(), (HitList{"e1", "e2", "e3"}));
 }
 
+TEST_F(SearchResultsTest, AddRecordsAddsTheGivenRecordsInOrderOrNothing) {
+    results_->AddDataFile(East());
+    const std::vector<int> records{3, 1, 2};
+    results_->AddRecords(0, records);
+    EXPECT_EQ(Hits(), (HitList{"e3", "e1", "e2"}));
+    EXPECT_THROW(results_->AddRecords(1, records), InvalidValueError);
+    EXPECT_THROW(results_->AddRecords(0, std::vector<int>{4, -1}), InvalidValueError);
+    EXPECT_EQ(results_->Count(), 3);
+}
+
 TEST_F(SearchResultsTest, HasFieldAsksTheListedFiles) {
     EXPECT_FALSE(results_->HasField(rpLastName));
     results_->AddDataFile(West());
