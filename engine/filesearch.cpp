@@ -28,10 +28,6 @@ constexpr std::uint32_t kHighestUnnumbered = 32767;
 // About how many records tested in a row cost as much as one probe of a binary search.
 constexpr double kProbeCost = 4.0;
 
-constexpr std::array<TRecordPart, 9> kConditionParts = {
-    rpLastName, rpFirstName, rpMiddleName, rpStreet, rpBuilding,
-    rpBuildingC, rpFlat, rpTown, rpFlatC};
-
 bool IsNumberPart(TRecordPart part) { return part == rpBuilding || part == rpFlat; }
 
 bool SameTextIgnoringCase(const QString& a, const QString& b) {
@@ -61,8 +57,9 @@ public:
           rangeFrom_(query.RangeFrom),
           rangeTo_(query.RangeTo),
           given_(texts.GivenParts()) {
-        for (TRecordPart part : kConditionParts) {
-            if (!IsGiven(part)) continue;
+        // Every given part but the phone, whose condition is its pattern.
+        for (unsigned parts = given_ & ~(1u << rpPhone); parts != 0; parts &= parts - 1) {
+            const auto part = static_cast<TRecordPart>(std::countr_zero(parts));
             slots_[part] = static_cast<std::int8_t>(values_.size());
             TListBits& values = values_.emplace_back();
             if (IsNumberPart(part))
@@ -122,8 +119,8 @@ private:
     std::int64_t rangeTo_;
     // Bit p: whether part p has a condition (the phone also by a range).
     std::uint16_t given_;
-    // The value sets of the given parts other than the phone, in kConditionParts order, and the
-    // place of each part's set among them.
+    // The value sets of the given parts other than the phone, and the place of each part's set
+    // among them.
     std::vector<TListBits> values_;
     std::array<std::int8_t, kRecordPartCount> slots_{};
     bool matchesNothing_ = false;
