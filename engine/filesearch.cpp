@@ -5,6 +5,7 @@
 #include <bit>
 #include <cmath>
 #include <optional>
+#include <typeinfo>
 
 #include "engine/bitsex.h"
 #include "engine/dictionarymatch.h"
@@ -34,6 +35,14 @@ bool SameTextIgnoringCase(const QString& a, const QString& b) {
     if (a.isEmpty() || b.isEmpty()) return a.isEmpty() && b.isEmpty();
     const int result = CollatorCompare(a, b, 0, false);
     return result == -2 ? WideUpperCase(a) == WideUpperCase(b) : result == 0;
+}
+
+// The result set behind `results`, or nullptr when it is not a TSearchResults. A set of exactly
+// that class, the usual case, is recognised without a cast through the class hierarchy.
+TSearchResults* ResultSetOf(const IPtr<ISearchResults>& results) {
+    ISearchResults* const set = results.get();
+    if (set && typeid(*set) == typeid(TSearchResults)) return static_cast<TSearchResults*>(set);
+    return InternalObject<TSearchResults>(results);
 }
 
 // The position of the file in the result set's list, by file name; -1 when it is not listed.
@@ -278,8 +287,7 @@ bool HasConditionOnAbsentPart(TDataFile& file, const TConditionTexts& texts) {
 void SearchDataFile(TDataFile& file, const TQuery& query, const IPtr<ISearchResults>& results,
                     const QString& ownerRegionName) {
     file.EnsureLoaded();
-    auto* hits = dynamic_cast<TSearchResults*>(results.get());
-    if (!hits) hits = InternalObject<TSearchResults>(results);
+    TSearchResults* const hits = ResultSetOf(results);
     if (!hits) return;
     const int fileIndex = ListedPosition(file, *hits);
     if (fileIndex < 0) return;
