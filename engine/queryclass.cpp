@@ -39,16 +39,17 @@ TConditionTexts::TConditionTexts(const TPhoneRecord& conditions) {
         if (value.typeId() == QMetaType::QString) {
             texts_[part] = static_cast<const QString*>(value.constData());
         } else {
-            converted_[part] = ConditionText(conditions, static_cast<TRecordPart>(part));
-            texts_[part] = &converted_[part];
+            if (!converted_) converted_ = std::make_unique<std::array<QString, kRecordPartCount>>();
+            (*converted_)[part] = ConditionText(conditions, static_cast<TRecordPart>(part));
+            texts_[part] = &(*converted_)[part];
         }
         if (!texts_[part]->isEmpty()) given_ |= static_cast<std::uint16_t>(1u << part);
     }
 }
 
 void TConditionTexts::Clear(TRecordPart part) {
-    converted_[part].clear();
-    texts_[part] = &converted_[part];
+    static const QString noText;
+    texts_[part] = &noText;
     given_ &= static_cast<std::uint16_t>(~(1u << part));
 }
 

@@ -5,6 +5,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <memory>
 
 #include "engine/records.h"
 
@@ -42,8 +43,8 @@ public:
 
 private:
     std::array<const QString*, kRecordPartCount> texts_;
-    // The texts of conditions not held as texts.
-    std::array<QString, kRecordPartCount> converted_;
+    // The texts of conditions not held as texts, made when the first of them is met.
+    std::unique_ptr<std::array<QString, kRecordPartCount>> converted_;
     // Bit p: whether part p is given.
     std::uint16_t given_ = 0;
 };
