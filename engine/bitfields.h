@@ -53,5 +53,6 @@ inline std::uint32_t ReadBitField(const std::uint8_t* record, int recordSize, in
         window |= static_cast<std::uint64_t>(record[bytes.first + i]) << (8 * i);
     return static_cast<std::uint32_t>(window >> (bitOffset % 8)) & FieldMask(width);
 }
+
 // ORs `value` (at most FieldMask(width)) into the field of a zeroed record.
 void WriteBitField(std::uint8_t* record, int recordSize, int bitOffset, int width, std::uint32_t value);

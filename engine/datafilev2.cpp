@@ -196,13 +196,6 @@ void TDataFileV2::PositionOutside(int section, std::int64_t position) const {
                                 .arg(fileName_).arg(position).arg(Structure(section)).arg(recordCount_));
 }
 
-int TDataFileV2::IndexEntryRecord(const char* entry, int section, std::int64_t position,
-                                  std::int64_t entryOffset) const {
-    const std::uint32_t record = LoadUN(entry, indexEntrySize_);
-    if (record >= recordCount_) EntryNamesNoRecord(section, position, record, entryOffset);
-    return static_cast<int>(record);
-}
-
 void TDataFileV2::EntryNamesNoRecord(int section, std::int64_t position, std::uint32_t record,
                                      std::int64_t entryOffset) const {
     Corrupt(Structure(section), entryOffset,
@@ -266,11 +259,10 @@ void TDataFileV2::NoRecord(int index) const {
                                 .arg(fileName_).arg(index).arg(recordCount_));
 }
 
-std::uint32_t TDataFileV2::StoredValue(const std::uint8_t* record, TRecordPart part, int index) const {
-    const std::uint32_t value = ReadBitField(record, recordSize_, bitOffsets_[part], widths_[part]);
-    if (part != rpPhone || value == 0) return value;
-    const std::uint64_t phone = std::uint64_t(value) + phoneBase_ - 1;
-    if (phone > std::numeric_limits<std::uint32_t>::max()) PhonePasses32Bits(index, value);
+std::uint32_t TDataFileV2::DecodedPhone(std::uint32_t stored, int index) const {
+    if (stored == 0) return 0;
+    const std::uint64_t phone = std::uint64_t(stored) + phoneBase_ - 1;
+    if (phone > std::numeric_limits<std::uint32_t>::max()) PhonePasses32Bits(index, stored);
     return static_cast<std::uint32_t>(phone);
 }
 
@@ -282,12 +274,16 @@ void TDataFileV2::PhonePasses32Bits(int index, std::uint32_t value) const {
 void TDataFileV2::ReadRawRecord(int index, TRawRecord& raw) {
     WhileOpen([&] {
         const std::uint8_t* record = RecordBytes(index);
-        for (int p = 0; p < kRecordPartCount; ++p) raw[p] = StoredValue(record, TRecordPart(p), index);
+        for (int p = 0; p < kRecordPartCount; ++p) raw[p] = ReadBitField(record, recordSize_, bitOffsets_[p], widths_[p]);
+        raw[rpPhone] = DecodedPhone(raw[rpPhone], index);
     });
 }
 
 std::uint32_t TDataFileV2::ReadRawValue(int index, TRecordPart part) {
-    return WhileOpen([&] { return StoredValue(RecordBytes(index), part, index); });
+    return WhileOpen([&] {
+        const std::uint32_t value = ReadBitField(RecordBytes(index), recordSize_, bitOffsets_[part], widths_[part]);
+        return part == rpPhone ? DecodedPhone(value, index) : value;
+    });
 }
 
 void TDataFileV2::ReadRecord(int index, TPhoneRecord& rec) {

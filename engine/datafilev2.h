@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/bytecodec.h"
 #include "engine/datafile.h"
 #include "engine/datafileformat.h"
 #include "engine/filereader.h"
@@ -60,12 +61,16 @@ private:
     // positions first .. last lie outside it.
     int IndexSection(TStoredOrder order, std::int64_t first, std::int64_t last) const;
     // The record number in the index entry at `entryOffset`, checked.
-    int IndexEntryRecord(const char* entry, int section, std::int64_t position, std::int64_t entryOffset) const;
+    int IndexEntryRecord(const char* entry, int section, std::int64_t position, std::int64_t entryOffset) const {
+        const std::uint32_t record = LoadUN(entry, indexEntrySize_);
+        if (record >= recordCount_) EntryNamesNoRecord(section, position, record, entryOffset);
+        return static_cast<int>(record);
+    }
     std::int64_t RecordOffset(int index) const { return datafile::kHeaderSize + std::int64_t(index) * recordSize_; }
     // The bytes of record `index` of a file held open, valid until the next read.
     const std::uint8_t* RecordBytes(int index);
-    // The stored value of `part` in the bytes of record `index`, the phone decoded.
-    std::uint32_t StoredValue(const std::uint8_t* record, TRecordPart part, int index) const;
+    // The phone of record `index` whose stored value is `stored`.
+    std::uint32_t DecodedPhone(std::uint32_t stored, int index) const;
     void CheckHeader(std::int64_t fileSize);
     void ComputeSections(std::int64_t fileSize);
     // The failures of the reads, built away from their checks.
