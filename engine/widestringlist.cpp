@@ -46,7 +46,7 @@ int TWideStringList1::Add(const QString& text) {
     }
     texts_.insert(texts_.begin() + index, text);
     keys_.insert(keys_.begin() + index, std::move(key));
-    Resample();
+    Resample(static_cast<std::size_t>(index));
     return index;
 }
 
@@ -95,14 +95,14 @@ void TWideStringList1::SetSorted(bool sorted) {
         keys_ = std::move(keys);
     }
     sorted_ = sorted;
-    Resample();
+    Resample(0);
 }
 
-void TWideStringList1::Resample() {
-    sample_.clear();
-    if (!sorted_) return;
-    sample_.reserve((keys_.size() + kSampleStep - 1) / kSampleStep);
-    for (std::size_t i = 0; i < keys_.size(); i += kSampleStep) sample_.push_back(LeadingUnits(keys_[i]));
+void TWideStringList1::Resample(std::size_t from) {
+    if (!sorted_) return sample_.clear();
+    sample_.resize((keys_.size() + kSampleStep - 1) / kSampleStep);
+    for (std::size_t s = (from + kSampleStep - 1) / kSampleStep; s < sample_.size(); ++s)
+        sample_[s] = LeadingUnits(keys_[s * kSampleStep]);
 }
 
 void TWideStringList1::SetCaseSensitive(bool caseSensitive) {

@@ -58,8 +58,9 @@ private:
     };
     static TLeadingUnits LeadingUnits(const QString& key);
 
-    // Samples every kSampleStep-th key of a sorted list, or drops the sample of an unsorted one.
-    void Resample();
+    // Samples every kSampleStep-th key of a sorted list from key `from` on (the keys before it
+    // are sampled already), or drops the sample of an unsorted one.
+    void Resample(std::size_t from);
 
     std::vector<QString> texts_;
     std::vector<QString> keys_;

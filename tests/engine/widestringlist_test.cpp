@@ -62,8 +62,25 @@ TEST(WideStringList, KnowsWhereAnUnsortedListLeavesTheOrder) {
     EXPECT_EQ(Texts(list), (QStringList{"a", "B", "b", "c"}));
 }
 
-// Lists of many entries sharing long beginnings (and equal entries) find every text where a
-// plain binary search over all entries does, at every size around the lookup's sampling.
+// Whether Find answers for every text what a plain binary search over all keys answers.
+void ExpectFindsAsAPlainBinarySearch(const TWideStringList1& list, const std::string& context) {
+    std::vector<QString> keys;
+    for (int i = 0; i < list.Count(); ++i) keys.push_back(list.Key(i));
+    QStringList wanted = {QString(), QString(5, QChar(0xFFFF))};
+    for (const QString& key : keys) wanted << key << key + "А" << key.chopped(1) << key.toLower();
+    for (const QString& text : wanted) {
+        const QString key = list.KeyOf(text);
+        const auto place = std::lower_bound(keys.begin(), keys.end(), key,
+            [](const QString& a, const QString& b) { return CompareOrdinal(a, b) < 0; });
+        int index = -1;
+        const bool found = list.Find(text, index);
+        EXPECT_EQ(index, place - keys.begin()) << context << " " << text.toStdString();
+        EXPECT_EQ(found, place != keys.end() && *place == key) << context << " " << text.toStdString();
+    }
+}
+
+// Lists of many entries sharing long beginnings (and equal entries), sorted once filled or kept
+// sorted while filled, find every text, at every size around the lookup's sampling.
 TEST(WideStringList, FindsWhereAPlainBinarySearchDoesInListsOfAnySize) {
     const QStringList units = {"а", "Б", "ё", "z", "あ", QString(QChar(0x9000)), "𝔸", QString(QChar(0xFFFF))};
     QStringList texts;
@@ -71,24 +88,15 @@ TEST(WideStringList, FindsWhereAPlainBinarySearchDoesInListsOfAnySize) {
         for (const QString& b : units)
             for (const QString& c : {QString(), QString("Ж"), QString("ЖЖЖ"), QString("ЖЖЖa")})
                 texts << "ПЕТ" + a + b + c << a + b + c;
-    for (const qsizetype size : {1, 7, 8, 9, 16, 17, 33, 160, 161, static_cast<int>(texts.size())}) {
-        TWideStringList1 list;
-        list.Duplicates = dupAccept;
-        for (qsizetype i = 0; i < size; ++i) list.Add(texts[i]);
-        list.Add(texts[size / 2]);
-        list.SetSorted(true);
-        std::vector<QString> keys;
-        for (int i = 0; i < list.Count(); ++i) keys.push_back(list.Key(i));
-        QStringList wanted = {QString(), QString(5, QChar(0xFFFF))};
-        for (const QString& key : keys) wanted << key << key + "А" << key.chopped(1) << key.toLower();
-        for (const QString& text : wanted) {
-            const QString key = list.KeyOf(text);
-            const auto place = std::lower_bound(keys.begin(), keys.end(), key,
-                [](const QString& a, const QString& b) { return CompareOrdinal(a, b) < 0; });
-            int index = -1;
-            const bool found = list.Find(text, index);
-            EXPECT_EQ(index, place - keys.begin()) << size << " " << text.toStdString();
-            EXPECT_EQ(found, place != keys.end() && *place == key) << size << " " << text.toStdString();
+    for (const bool sortedWhileFilled : {false, true}) {
+        for (const qsizetype size : {1, 7, 8, 9, 16, 17, 33, 160, 161, static_cast<int>(texts.size())}) {
+            TWideStringList1 list;
+            list.Duplicates = dupAccept;
+            list.SetSorted(sortedWhileFilled);
+            for (qsizetype i = 0; i < size; ++i) list.Add(texts[i]);
+            list.Add(texts[size / 2]);
+            if (!sortedWhileFilled) list.SetSorted(true);
+            ExpectFindsAsAPlainBinarySearch(list, (sortedWhileFilled ? "kept sorted, " : "sorted, ") + std::to_string(size));
         }
     }
 }
