@@ -18,11 +18,9 @@ constexpr int kIndexRun = 16384;
 TKeySample::TKeySample(TDataFile& file, TStoredOrder order)
     : everyPosition_(order == soRecords), count_(file.RecordCount()) {
     const int levels = SampledLevels(order);
-    values_.resize(static_cast<std::size_t>(levels));
-    for (int level = 0; level < levels; ++level) {
-        parts_.push_back(file.KeyPart(order, level));
-        if (!everyPosition_) values_[level].reserve(static_cast<std::size_t>(count_ / kStep + 1));
-    }
+    for (int level = 0; level < levels; ++level) parts_.push_back(file.KeyPart(order, level));
+    if (!everyPosition_) values_.assign(parts_.size(), {});
+    for (auto& values : values_) values.reserve(static_cast<std::size_t>(count_ / kStep + 1));
     if (order == soRecords)
         SampleRecords(file);
     else

@@ -41,17 +41,17 @@ public:
     // Reads the order through the file's checked reads, so a damaged file raises its error here.
     TKeySample(TDataFile& file, TStoredOrder order);
 
-    // Whether the sample holds the values of `part`.
-    bool Holds(TRecordPart part) const { return Level(part) >= 0; }
+    // Whether the sample holds the values of `part` at its sampled positions, for Narrow.
+    bool Holds(TRecordPart part) const { return !everyPosition_ && Level(part) >= 0; }
     // Whether Narrow answers for `part` exactly, whatever the window.
-    bool HoldsEveryStart(TRecordPart part) const { return !starts_.empty() && Level(part) == 0; }
+    bool HoldsEveryStart(TRecordPart part) const { return Holds(part) && !starts_.empty() && Level(part) == 0; }
     // Whether the sample holds the value of `part` at every position (the phones of the records).
     bool HoldsEveryValue(TRecordPart part) const { return everyPosition_ && part == parts_.front(); }
     // The values of the part that HoldsEveryValue allows.
     const TValueBuckets& EveryValue() const { return everyValue_; }
     // Within first .. last, where the values of `part` ascend and which spans at least two
     // sampled positions (any window when HoldsEveryStart): the stretch that holds the first
-    // position whose value is at least `bound`. `part` must be held, not at every position.
+    // position whose value is at least `bound`. `part` must be held.
     TSampleStretch Narrow(TRecordPart part, int first, int last, std::int64_t bound) const;
 
 private:

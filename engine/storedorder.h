@@ -58,7 +58,7 @@ public:
 private:
     // Intervals longer than this are searched by interpolation.
     static constexpr std::int64_t kInterpolationFrom = 64;
-    // Record numbers read at once by ForEachRecord.
+    // Record numbers read at once by ForEachRun.
     static constexpr int kRecordRun = 4096;
 
     // The file's sample of this order, fetched when a search first needs it.
