@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/bytecodec.h"
 #include "engine/datafilev2.h"
 #include "engine/errors.h"
 #include "engine/storedorder.h"
@@ -80,12 +79,8 @@ TEST(KeySample, DamagedIndexAtASampledPositionRaisesTheReadersError) {
     TempFolder folder;
     const QString path = folder.File("damaged.dat");
     WriteDirectory(path, SampledItems());
-    QByteArray bytes = ReadWholeFile(path);
-    const std::uint32_t nameIndex = LoadUN(bytes.constData() + 39, 4);
-    // Entries take two bytes; entry 64, the second sampled position, names no record.
-    bytes[nameIndex + 128] = char(0xFF);
-    bytes[nameIndex + 129] = char(0xFF);
-    folder.WriteFile("damaged.dat", bytes);
+    // Entry 64, the second sampled position, names no record.
+    PointIndexEntryNowhere(path, soNameIndex, 64);
     TDataFileV2 file(path);
     EXPECT_THROW(file.KeySample(soNameIndex), CorruptFileError);
     // A later attempt fails the same way rather than using a partial sample.

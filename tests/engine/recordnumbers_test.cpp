@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/bytecodec.h"
 #include "engine/datafilev2.h"
 #include "engine/errors.h"
 #include "tests/support/directoryfixture.h"
@@ -40,12 +39,7 @@ TEST(RecordNumbers, AnEntryNamingNoRecordRaisesTheReadersErrorWithItsOffset) {
     TempFolder folder;
     const QString path = folder.File("damaged.dat");
     WriteDirectory(path, NamedItems());
-    QByteArray bytes = ReadWholeFile(path);
-    const std::uint32_t addressIndex = LoadUN(bytes.constData() + 43, 4);
-    // Two-byte entries; entry 10 names record 65535.
-    bytes[addressIndex + 20] = char(0xFF);
-    bytes[addressIndex + 21] = char(0xFF);
-    folder.WriteFile("damaged.dat", bytes);
+    const std::uint32_t entryOffset = PointIndexEntryNowhere(path, soAddressIndex, 10);
     TDataFileV2 file(path);
     std::vector<int> records;
     file.ReadRecordNumbers(soAddressIndex, 0, 10, records);
@@ -53,7 +47,7 @@ TEST(RecordNumbers, AnEntryNamingNoRecordRaisesTheReadersErrorWithItsOffset) {
         file.ReadRecordNumbers(soAddressIndex, 0, 300, records);
         FAIL() << "read";
     } catch (const CorruptFileError& e) {
-        const QString offset = "offset 0x" + QString::number(addressIndex + 20, 16);
+        const QString offset = "offset 0x" + QString::number(entryOffset, 16);
         EXPECT_TRUE(e.Message().contains(offset + ": entry 10 names record 65535")) << e.what();
     }
 }

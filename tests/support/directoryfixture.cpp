@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 #include <stdexcept>
 
+#include "engine/bytecodec.h"
+#include "engine/datafileformat.h"
+
 TPhoneItem Item(std::uint32_t phone, const QString& last, const QString& first, const QString& middle,
                 const QString& town, const QString& street, std::int32_t building, const QString& buildingC,
                 std::int32_t flat, const QString& flatC) {
@@ -57,6 +60,18 @@ QByteArray ReadWholeFile(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) throw std::runtime_error("cannot read " + path.toStdString());
     return file.readAll();
+}
+
+std::uint32_t PointIndexEntryNowhere(const QString& path, TStoredOrder order, int entry) {
+    QByteArray bytes = ReadWholeFile(path);
+    const int section = order == soNameIndex ? datafile::kNameIndexSection : datafile::kAddressIndexSection;
+    const std::uint32_t offset = LoadUN(bytes.constData() + datafile::SectionOffsetField(section), 4) + 2 * entry;
+    bytes[offset] = char(0xFF);
+    bytes[offset + 1] = char(0xFF);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        throw std::runtime_error("cannot write " + path.toStdString());
+    return offset;
 }
 
 void ExpectIndexOrder(TDataFileV2& file, TStoredOrder order) {

@@ -44,3 +44,8 @@ bool SameItem(const TPhoneItem& a, const TPhoneItem& b);
 QString ItemText(const TPhoneItem& item);
 
 QByteArray ReadWholeFile(const QString& path);
+
+// Damages the directory file at `path`: entry `entry` of the index of `order` (the name or the
+// address index, whose entries must take two bytes) then names record 65535. Answers the
+// entry's offset in the file.
+std::uint32_t PointIndexEntryNowhere(const QString& path, TStoredOrder order, int entry);
