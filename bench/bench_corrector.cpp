@@ -11,11 +11,11 @@
 #include "bench/benchcorpus.h"
 #include "bench/benchdirectoryfile.h"
 #include "bench/summaryreporter.h"
-#include "engine/corrector.h"
-#include "engine/datafile.h"
+#include "engine/corrections/corrector.h"
+#include "engine/datafile/datafile.h"
 #include "engine/platform/programfolder.h"
-#include "engine/qvdata.h"
-#include "engine/searchresults.h"
+#include "engine/maindata/qvdata.h"
+#include "engine/search/searchresults.h"
 
 namespace {
 

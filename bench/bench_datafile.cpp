@@ -13,7 +13,7 @@
 #include "bench/benchdirectoryfile.h"
 #include "bench/sqlitedirectory.h"
 #include "bench/summaryreporter.h"
-#include "engine/datafile.h"
+#include "engine/datafile/datafile.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include "bench/benchcorpus.h"
 #include "bench/sqlitedatabase.h"
 #include "bench/summaryreporter.h"
-#include "engine/datafile.h"
-#include "engine/searchresults.h"
+#include "engine/datafile/datafile.h"
+#include "engine/search/searchresults.h"
 
 namespace {
 

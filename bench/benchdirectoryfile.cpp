@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "engine/datafile.h"
-#include "engine/phonecreator.h"
+#include "engine/datafile/datafile.h"
+#include "engine/writer/phonecreator.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include "bench/directorygenerator.h"
 #include "bench/sqlitedatabase.h"
-#include "engine/records.h"
+#include "engine/records/records.h"
 
 // The columns in the order of DirectoryRow, for SELECT lists.
 inline constexpr const char* kSqliteEntryColumns =

@@ -26,8 +26,8 @@ constexpr int kMaxFrames = 64;
 constexpr int kExitTerminated = 3;
 constexpr char kReportHeading[] = "Tarvelingdex error report\n=========================\n";
 
-QList<TEurekaLog*>& Reporters() {
-    static QList<TEurekaLog*> reporters;
+QList<TCrashReporter*>& Reporters() {
+    static QList<TCrashReporter*> reporters;
     return reporters;
 }
 
@@ -132,7 +132,7 @@ void CopyText(char* dest, std::size_t size, const QByteArray& text) {
 
 }  // namespace
 
-TEurekaLog::TEurekaLog(QObject* owner)
+TCrashReporter::TCrashReporter(QObject* owner)
     : QObject(owner),
       OpenMail([](const QUrl& url) { return QDesktopServices::openUrl(url); }),
       EndProgram(EndOrRestart),
@@ -140,18 +140,18 @@ TEurekaLog::TEurekaLog(QObject* owner)
     Reporters().append(this);
 }
 
-TEurekaLog::~TEurekaLog() { Reporters().removeOne(this); }
+TCrashReporter::~TCrashReporter() { Reporters().removeOne(this); }
 
-TEurekaLog* TEurekaLog::Current() { return Reporters().isEmpty() ? nullptr : Reporters().last(); }
+TCrashReporter* TCrashReporter::Current() { return Reporters().isEmpty() ? nullptr : Reporters().last(); }
 
-QString TEurekaLog::BuildReport(const QString& error) {
+QString TCrashReporter::BuildReport(const QString& error) {
     return QString::fromLatin1(kReportHeading) + ProgramLines() +
            QStringLiteral("Time: %1\nError: %2\nBacktrace:\n")
                .arg(QDateTime::currentDateTime().toString(Qt::ISODate), error) +
            Backtrace();
 }
 
-void TEurekaLog::CatchFatalSignals(const QString& logPath) {
+void TCrashReporter::CatchFatalSignals(const QString& logPath) {
     CopyText(gLogPath, sizeof gLogPath, QFile::encodeName(logPath));
     CopyText(gProgramLines, sizeof gProgramLines, ProgramLines().toUtf8());
     // The first backtrace loads what unwinding needs; the handler must not.
@@ -168,7 +168,7 @@ void TEurekaLog::CatchFatalSignals(const QString& logPath) {
     for (int signal : kFatalSignals) sigaction(signal, &action, nullptr);
 }
 
-QUrl TEurekaLog::ReportMail(const TEurekaExceptionRecord& record, const QString& screenshotFile) {
+QUrl TCrashReporter::ReportMail(const TCrashReportRecord& record, const QString& screenshotFile) {
     QString body = record.ReportText;
     if (!screenshotFile.isEmpty())
         body += QStringLiteral("\nScreenshot: %1\n").arg(QDir::toNativeSeparators(screenshotFile));
@@ -180,22 +180,22 @@ QUrl TEurekaLog::ReportMail(const TEurekaExceptionRecord& record, const QString&
     return mail;
 }
 
-void TEurekaLog::HandleException(const QString& error) {
-    TEurekaExceptionRecord record{BuildReport(error), &Options};
+void TCrashReporter::HandleException(const QString& error) {
+    TCrashReportRecord record{BuildReport(error), &Options};
     Report(record, GrabScreen());
 }
 
-void TEurekaLog::HandleSavedReport(const QString& logPath) {
+void TCrashReporter::HandleSavedReport(const QString& logPath) {
     QFile log(logPath);
     if (!log.open(QIODevice::ReadOnly)) return;
-    TEurekaExceptionRecord record{QString::fromUtf8(log.readAll()), &Options};
+    TCrashReportRecord record{QString::fromUtf8(log.readAll()), &Options};
     log.close();
     // Removed first, so a report that fails again is not offered at every start.
     log.remove();
     Report(record, QPixmap());
 }
 
-void TEurekaLog::Report(TEurekaExceptionRecord& record, const QPixmap& screenshot) {
+void TCrashReporter::Report(TCrashReportRecord& record, const QPixmap& screenshot) {
     if (Notify(record, atShowingExceptionInfo, true))
         MessageDlg(record.ReportText, mtError, mbOKOnly);
     if (Notify(record, atSendingEmail, true))
@@ -203,12 +203,12 @@ void TEurekaLog::Report(TEurekaExceptionRecord& record, const QPixmap& screensho
     if (record.EndAction != TEndAction::Continue) EndProgram(record.EndAction);
 }
 
-bool TEurekaLog::Notify(TEurekaExceptionRecord& record, TEurekaActionType action, bool execute) {
+bool TCrashReporter::Notify(TCrashReportRecord& record, TCrashReportStep action, bool execute) {
     if (OnExceptionActionNotify) OnExceptionActionNotify(record, action, execute);
     return execute;
 }
 
-bool TEurekaLog::SendReport(const TEurekaExceptionRecord& record, const QPixmap& screenshot) {
+bool TCrashReporter::SendReport(const TCrashReportRecord& record, const QPixmap& screenshot) {
     const bool attach = record.CurrentModuleOptions->AttachScreenshot && !screenshot.isNull();
     return OpenMail(ReportMail(record, attach ? SaveScreenshot(screenshot) : QString()));
 }

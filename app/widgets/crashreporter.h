@@ -11,7 +11,7 @@
 #include <QUrl>
 #include <functional>
 
-enum TEurekaActionType {
+enum TCrashReportStep {
     atShowingExceptionInfo,
     atSendingEmail,
     atSentEmail,
@@ -20,24 +20,24 @@ enum TEurekaActionType {
 // What happens to the program after the report.
 enum class TEndAction { Continue, Terminate, Restart };
 
-struct TEurekaModuleOptions {
+struct TCrashReporterOptions {
     bool AttachScreenshot = true;
 };
 
-struct TEurekaExceptionRecord {
+struct TCrashReportRecord {
     QString ReportText;
-    TEurekaModuleOptions* CurrentModuleOptions = nullptr;
+    TCrashReporterOptions* CurrentModuleOptions = nullptr;
     TEndAction EndAction = TEndAction::Continue;
 };
 
-class TEurekaLog : public QObject {
+class TCrashReporter : public QObject {
     Q_OBJECT
 public:
-    explicit TEurekaLog(QObject* owner);
-    ~TEurekaLog() override;
+    explicit TCrashReporter(QObject* owner);
+    ~TCrashReporter() override;
 
     // The reporter that takes the errors: the newest one alive, or nullptr.
-    static TEurekaLog* Current();
+    static TCrashReporter* Current();
 
     // Reports `error`: builds the report, asks the owner at each step and acts on the answer.
     void HandleException(const QString& error);
@@ -56,10 +56,10 @@ public:
     static void CatchFatalSignals(const QString& logPath);
 
     // The mail that carries `record`; names `screenshotFile` when it is not empty.
-    static QUrl ReportMail(const TEurekaExceptionRecord& record, const QString& screenshotFile);
+    static QUrl ReportMail(const TCrashReportRecord& record, const QString& screenshotFile);
 
-    TEurekaModuleOptions Options;
-    std::function<void(TEurekaExceptionRecord&, TEurekaActionType, bool& Execute)>
+    TCrashReporterOptions Options;
+    std::function<void(TCrashReportRecord&, TCrashReportStep, bool& Execute)>
         OnExceptionActionNotify;
 
     // The seams of the outside world, replaced by the tests.
@@ -68,7 +68,7 @@ public:
     std::function<QString(const QPixmap&)> SaveScreenshot;
 
 private:
-    void Report(TEurekaExceptionRecord& record, const QPixmap& screenshot);
-    bool Notify(TEurekaExceptionRecord& record, TEurekaActionType action, bool execute);
-    bool SendReport(const TEurekaExceptionRecord& record, const QPixmap& screenshot);
+    void Report(TCrashReportRecord& record, const QPixmap& screenshot);
+    bool Notify(TCrashReportRecord& record, TCrashReportStep action, bool execute);
+    bool SendReport(const TCrashReportRecord& record, const QPixmap& screenshot);
 };

@@ -2,7 +2,7 @@
 
 #include <QtEndian>
 
-#include "engine/errors.h"
+#include "engine/core/errors.h"
 
 BigEndianReader::BigEndianReader(QByteArrayView bytes, QString where)
     : bytes_(bytes), where_(std::move(where)) {}

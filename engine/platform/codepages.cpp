@@ -7,7 +7,7 @@
 #include <map>
 #include <memory>
 
-#include "engine/errors.h"
+#include "engine/core/errors.h"
 #include "engine/platform/codepage_table.h"
 
 namespace {

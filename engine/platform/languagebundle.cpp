@@ -5,7 +5,7 @@
 #include <QResource>
 #include <atomic>
 
-#include "engine/errors.h"
+#include "engine/core/errors.h"
 #include "engine/platform/resourcebundleformat.h"
 #include "engine/platform/translationformat.h"
 

@@ -6,12 +6,12 @@
 #include <QToolButton>
 #include <QTreeView>
 
-#include "app/directorytree.h"
-#include "app/queryfields.h"
-#include "app/regionsdatasource.h"
+#include "app/search/directorytree.h"
+#include "app/search/queryfields.h"
+#include "app/search/regionsdatasource.h"
 #include "app/widgets/messageballoon.h"
-#include "engine/addressfactory.h"
-#include "engine/regioncache.h"
+#include "engine/address/addressfactory.h"
+#include "engine/regions/regioncache.h"
 #include "tests/support/directoryfixture.h"
 
 SearchWindow::SearchWindow() {

@@ -6,7 +6,7 @@
 #include <QString>
 #include <memory>
 
-#include "app/mainform.h"
+#include "app/frame/mainform.h"
 #include "tests/support/maindatafixture.h"
 
 inline constexpr char kSearchPlan[] = R"(

@@ -5,8 +5,8 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-#include "app/application.h"
-#include "engine/resstrings.h"
+#include "app/frame/application.h"
+#include "engine/language/resstrings.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "engine/errors.h"
-#include "engine/qvdata.h"
+#include "engine/core/errors.h"
+#include "engine/maindata/qvdata.h"
 
 namespace {
 

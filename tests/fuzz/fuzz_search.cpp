@@ -7,10 +7,10 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "engine/datafile.h"
-#include "engine/errors.h"
-#include "engine/filesearch.h"
-#include "engine/searchresults.h"
+#include "engine/datafile/datafile.h"
+#include "engine/core/errors.h"
+#include "engine/search/filesearch.h"
+#include "engine/search/searchresults.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <QString>
 
-#include "engine/datafilev2.h"
+#include "engine/datafile/datafilev2.h"
 
 inline void ProbeDataFile(const QString& path) {
     TDataFileV2 file(path);

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 #include <stdexcept>
 
-#include "engine/bytecodec.h"
-#include "engine/datafileformat.h"
+#include "engine/core/bytecodec.h"
+#include "engine/datafile/datafileformat.h"
 
 TPhoneItem Item(std::uint32_t phone, const QString& last, const QString& first, const QString& middle,
                 const QString& town, const QString& street, std::int32_t building, const QString& buildingC,

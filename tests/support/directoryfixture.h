@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/datafile.h"
-#include "engine/datafilev2.h"
-#include "engine/phonecreator.h"
+#include "engine/datafile/datafile.h"
+#include "engine/datafile/datafilev2.h"
+#include "engine/writer/phonecreator.h"
 
 struct CreatorOptions {
     std::uint8_t digits = 7;

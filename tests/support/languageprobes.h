@@ -7,7 +7,7 @@
 #include <QResource>
 #include <QTranslator>
 
-#include "engine/errors.h"
+#include "engine/core/errors.h"
 #include "engine/platform/languagebundle.h"
 #include "engine/platform/translationformat.h"
 

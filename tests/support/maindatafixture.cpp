@@ -1,7 +1,7 @@
 #include "tests/support/maindatafixture.h"
 
-#include "engine/phonedatamodule.h"
-#include "engine/qvdata.h"
+#include "engine/phonedata/phonedatamodule.h"
+#include "engine/maindata/qvdata.h"
 #include "tools/builders/maindatawriter.h"
 
 QByteArray MainDataBytes(const QString& planText) {

@@ -6,7 +6,7 @@
 #include <array>
 #include <optional>
 
-#include "engine/records.h"
+#include "engine/records/records.h"
 
 // "phone", "last", "first", "middle", "street", "building", "buildingc", "flat", "town", "flatc",
 // in TRecordPart order.

@@ -5,7 +5,7 @@
 #include <QStringList>
 #include <limits>
 
-#include "engine/errors.h"
+#include "engine/core/errors.h"
 #include "tools/builders/directorynames.h"
 
 namespace {

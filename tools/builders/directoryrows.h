@@ -6,7 +6,7 @@
 #include <QString>
 #include <functional>
 
-#include "engine/records.h"
+#include "engine/records/records.h"
 
 // Calls `onRow` with each row as a record (numbers as integers, texts as texts) and its line
 // number. Throws TdxError naming the file, the line and the fault for a malformed row.

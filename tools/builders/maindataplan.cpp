@@ -3,8 +3,8 @@
 #include <QStringList>
 #include <map>
 
-#include "engine/errors.h"
-#include "engine/qvregion.h"
+#include "engine/core/errors.h"
+#include "engine/maindata/qvregion.h"
 
 namespace {
 

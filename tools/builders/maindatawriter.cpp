@@ -5,9 +5,9 @@
 #include <set>
 #include <string_view>
 
-#include "engine/bytecodec.h"
-#include "engine/errors.h"
-#include "engine/maindataformat.h"
+#include "engine/core/bytecodec.h"
+#include "engine/core/errors.h"
+#include "engine/maindata/maindataformat.h"
 #include "engine/platform/textcase.h"
 
 using namespace maindataformat;

@@ -1,6 +1,6 @@
 #pragma once
 // Builds main data files from a checked plan (tools/builders/maindataplan.h) in the layout of
-// engine/maindataformat.h, which engine/qvdataparser.cpp reads back. Tables follow each other in
+// engine/maindata/maindataformat.h, which engine/maindata/qvdataparser.cpp reads back. Tables follow each other in
 // the order header, intervals, regions, top-level regions, names, pairs.
 
 #include <QByteArray>

@@ -3,9 +3,9 @@
 #include <QFileInfo>
 #include <QStringList>
 
-#include "engine/idatafile.h"
-#include "engine/region.h"
-#include "engine/regioncache.h"
+#include "engine/records/idatafile.h"
+#include "engine/regions/region.h"
+#include "engine/regions/regioncache.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // writes a directory file from tab-separated rows (directoryrows.h), printing the writer's
 // progress to standard error.
 
-#include "engine/errors.h"
-#include "engine/phonecreator.h"
+#include "engine/core/errors.h"
+#include "engine/writer/phonecreator.h"
 #include "tools/tdxtool/command.h"
 #include "tools/builders/directoryrows.h"
 

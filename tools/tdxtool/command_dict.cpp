@@ -1,6 +1,6 @@
 // tdxtool dict FILE.dat PART: the dictionary of a text part, one entry per line in stored order.
 
-#include "engine/datafilev2.h"
+#include "engine/datafile/datafilev2.h"
 #include "tools/tdxtool/command.h"
 #include "tools/builders/directorynames.h"
 

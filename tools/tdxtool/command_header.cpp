@@ -1,7 +1,7 @@
 // tdxtool header FILE.dat: the header fields of a directory file, one "name: value" line each.
 
-#include "engine/bytecodec.h"
-#include "engine/datafilev2.h"
+#include "engine/core/bytecodec.h"
+#include "engine/datafile/datafilev2.h"
 #include "tools/tdxtool/command.h"
 #include "tools/builders/directorynames.h"
 

@@ -1,7 +1,7 @@
 // tdxtool records FILE.dat: every record, one tab-separated line each: the record number, then
 // the ten parts in row column order; numbers in decimal (0 for none).
 
-#include "engine/datafilev2.h"
+#include "engine/datafile/datafilev2.h"
 #include "tools/tdxtool/command.h"
 #include "tools/builders/directorynames.h"
 

@@ -6,9 +6,9 @@
 #include <optional>
 #include <utility>
 
-#include "engine/datafile.h"
-#include "engine/filesearch.h"
-#include "engine/searchresults.h"
+#include "engine/datafile/datafile.h"
+#include "engine/search/filesearch.h"
+#include "engine/search/searchresults.h"
 #include "tools/tdxtool/command.h"
 #include "tools/tdxtool/foldersearch.h"
 

@@ -2,9 +2,9 @@
 
 #include <QFileInfo>
 
-#include "engine/idatafile.h"
-#include "engine/isearchresults.h"
-#include "engine/regioncache.h"
+#include "engine/records/idatafile.h"
+#include "engine/records/isearchresults.h"
+#include "engine/regions/regioncache.h"
 #include "tools/tdxtool/command.h"
 #include "tools/tdxtool/installeddirectories.h"
 

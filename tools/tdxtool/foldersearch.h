@@ -4,7 +4,7 @@
 
 #include <QString>
 
-#include "engine/records.h"
+#include "engine/records/records.h"
 
 struct FolderSearch {
     QString Folder;

@@ -1,8 +1,8 @@
 #include "tools/tdxtool/installeddirectories.h"
 
-#include "engine/phonedatamodule.h"
+#include "engine/phonedata/phonedatamodule.h"
 #include "engine/platform/programfolder.h"
-#include "engine/regioncache.h"
+#include "engine/regions/regioncache.h"
 
 void OpenProgramFolder(const QString& folder) {
     SetProgramFolder(folder);

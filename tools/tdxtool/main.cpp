@@ -6,7 +6,7 @@
 #include <map>
 #include <string>
 
-#include "engine/errors.h"
+#include "engine/core/errors.h"
 #include "tools/tdxtool/command.h"
 
 namespace {

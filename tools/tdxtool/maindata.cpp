@@ -9,9 +9,9 @@
 
 #include <QFile>
 
-#include "engine/addressfactory.h"
-#include "engine/errors.h"
-#include "engine/qvdata.h"
+#include "engine/address/addressfactory.h"
+#include "engine/core/errors.h"
+#include "engine/maindata/qvdata.h"
 #include "tools/builders/maindatawriter.h"
 #include "tools/tdxtool/command.h"
 

@@ -1,0 +1,165 @@
+#include "app/frame/mainform.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFontDatabase>
+#include <QTimer>
+#include <QToolTip>
+#include <QTreeView>
+
+#include "app/frame/appevents.h"
+#include "app/search/directorytree.h"
+#include "app/frame/mainlayout.h"
+#include "app/search/querysearch.h"
+#include "app/widgets/messageballoon.h"
+#include "app/widgets/ribbon.h"
+#include "engine/corrections/corrector.h"
+#include "engine/datafile/datafile.h"
+#include "engine/regions/regioncache.h"
+#include "engine/language/resstrings.h"
+
+QPointer<TfrmMain> frmMain;
+
+namespace {
+
+// The window's own posted messages.
+const QEvent::Type kFreePostedObject = QEvent::Type(QEvent::User + 1);
+const QEvent::Type kSelectLastDirectory = QEvent::Type(QEvent::User + 2);
+
+constexpr int kMainWindowTitle = 64586;  // "Tarvelingdex. Universal Phone Directory"
+
+class TFreePostedObjectEvent : public QEvent {
+public:
+    explicit TFreePostedObjectEvent(QObject* object)
+        : QEvent(kFreePostedObject), object_(object) {}
+    QPointer<QObject> object_;
+};
+
+}  // namespace
+
+TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent) {
+    setupUi(this);
+    BuildMainLayout(*this);
+    connect(barRibbon, &TRibbon::TabChanged, this, &TfrmMain::barRibbonTabChanged);
+    connect(bbExit, &QAction::triggered, this, &TfrmMain::actExitExecute);
+    connect(timerMsg, &QTimer::timeout, this, &TfrmMain::timerMsgTimer);
+    connect(pcResults, &QTabWidget::tabCloseRequested, this, &TfrmMain::pcResultsCanClose);
+    Assistant->OnBalloonHide = [this] { AssistantBalloonHide(); };
+    AppEvents->OnException = [this](const QString& message) { AppEventsException(message); };
+    FormCreate();
+    frmMain = this;
+}
+
+TfrmMain::~TfrmMain() {
+    // The areas reach into the window; they go while it is whole, before its widgets are torn
+    // down and send their last events.
+    delete QuerySearch;
+    delete DirectoryTree;
+}
+
+void TfrmMain::pcResultsCanClose(int index) {
+    // The results window goes before its tab.
+    delete pcResults->widget(index);
+    if (pcResults->count() > 0) return;
+    for (QAction* exportCommand : {bbExport, bbExportText, bbExportDBF}) exportCommand->setEnabled(false);
+    setWindowTitle(ResStr(kMainWindowTitle));
+}
+
+void TfrmMain::FormCreate() {
+    CrashReporter = new TCrashReporter(this);
+    CrashReporter->setObjectName(QStringLiteral("CrashReporter"));
+    CrashReporter->OnExceptionActionNotify = [this](TCrashReportRecord& record,
+                                                    TCrashReportStep action, bool& execute) {
+        CrashReportAction(record, action, execute);
+    };
+    Localize();
+    tlRegions->setFont(QApplication::font("QMenu"));
+    const QFont iconTitleFont = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    setFont(iconTitleFont);
+    dockInfo->setFont(iconTitleFont);
+    dockCorrections->setFont(iconTitleFont);
+    dockInfo->hide();
+    dockCorrections->hide();
+    try {
+        LoadDataFiles();
+    } catch (const TdxError& e) {
+        AppEventsException(e.Message());
+    }
+    AttachProgressToDataFiles();
+    DirectoryTree = new TDirectoryTree(*this);
+    QuerySearch = new TQuerySearch(*this, *DirectoryTree);
+}
+
+void TfrmMain::AttachProgressToDataFiles() {
+    const auto progress = [this](const QString& step, int percent) { ShowProgress(step, percent); };
+    for (int index = 0; index < RegionCount(); ++index) {
+        const IPtr<IRegion> region = GetRegion(index);
+        for (int file = 0; file < region->DataFileCount(); ++file)
+            InternalObject<TDataFile>(region->GetDataFile(file))->OnProgress = progress;
+    }
+}
+
+void TfrmMain::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (!shown_) {
+        shown_ = true;
+        FormShow();
+    }
+}
+
+void TfrmMain::FormShow() {
+    // The last directory is selected once the window has appeared.
+    QCoreApplication::postEvent(this, new QEvent(kSelectLastDirectory));
+}
+
+bool TfrmMain::event(QEvent* event) {
+    if (event->type() == kFreePostedObject) {
+        delete static_cast<TFreePostedObjectEvent*>(event)->object_.data();
+        return true;
+    }
+    if (event->type() == kSelectLastDirectory) {
+        SelectLastDirectory();
+        return true;
+    }
+    return QMainWindow::event(event);
+}
+
+void TfrmMain::PostFreeObject(QObject* object) {
+    QCoreApplication::postEvent(this, new TFreePostedObjectEvent(object));
+}
+
+void TfrmMain::SelectLastDirectory() {
+    DirectoryTree->SelectLastDirectory();
+    emit LastDirectorySelectionDue();
+}
+
+void TfrmMain::barRibbonTabChanged(TRibbonTab* tab) {
+    dockCorrections->setVisible(tab == tabEdit);
+    pcResults->setVisible(tab != tabCodes);
+    pcCodes->setVisible(tab == tabCodes);
+}
+
+void TfrmMain::actExitExecute() { close(); }
+
+void TfrmMain::closeEvent(QCloseEvent* event) {
+    bool canClose = true;
+    FormCloseQuery(canClose);
+    if (!canClose) {
+        event->ignore();
+        return;
+    }
+    FormClose();
+    QMainWindow::closeEvent(event);
+}
+
+void TfrmMain::FormCloseQuery(bool& CanClose) {
+    if (Correctors.empty()) return;
+    // The corrections show while the user decides.
+    barRibbon->SetActiveTab(tabEdit);
+    CanClose = MessageDlgBalloon(ResStr(64608), ResStr(64403), mtWarning, mbYesNo) == mrYes;
+}
+
+void TfrmMain::FormClose() {
+    // Hides a tool tip that shows, so it does not outlive the window.
+    QToolTip::hideText();
+}

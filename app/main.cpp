@@ -1,3 +1,0 @@
-#include "app/programmain.h"
-
-int main(int argc, char** argv) { return ProgramMain(argc, argv); }

@@ -1,0 +1,53 @@
+#include "engine/datafile/dictionaryreader.h"
+
+#include "engine/core/bytecodec.h"
+#include "engine/datafile/datafileformat.h"
+#include "engine/platform/codepages.h"
+
+namespace {
+
+QString DecodeEntry(QByteArrayView bytes, std::uint16_t codePage) {
+    if (codePage != kCodePageUtf16) return DecodeText(bytes.toByteArray(), codePage);
+    QString text(bytes.size() / 2, Qt::Uninitialized);
+    for (qsizetype i = 0; i < text.size(); ++i)
+        text[i] = QChar(static_cast<char16_t>(LoadUN(bytes.data() + 2 * i, 2)));
+    return text;
+}
+
+}  // namespace
+
+std::unique_ptr<TWideStringList1> ReadDictionary(const TDictionarySource& source,
+                                                 const TDictionaryEntryRead& onEntry) {
+    const ByteSource bytes{source.section, source.fileName, source.sectionOffset};
+    const std::int64_t size = source.section.size();
+    ByteCursor cursor(bytes, source.structure, 0, size);
+    const std::uint32_t count = cursor.U32();
+    const int offsetWidth = BytesForValue(static_cast<std::uint32_t>(std::min<std::int64_t>(size, 0xFFFFFFFF)));
+    cursor.Require(count, offsetWidth);
+    const std::int64_t entriesStart = datafile::kDictionaryCountSize + std::int64_t(count) * offsetWidth;
+    const int unitSize = source.codePage == kCodePageUtf16 ? 2 : 1;
+
+    auto list = std::make_unique<TWideStringList1>();
+    list->Reserve(static_cast<int>(count));
+    for (std::uint32_t i = 0; i < count; ++i) {
+        cursor.Seek(datafile::kDictionaryCountSize + std::int64_t(i) * offsetWidth);
+        const std::uint32_t entryOffset = cursor.UN(offsetWidth);
+        if (entryOffset < entriesStart || entryOffset >= size)
+            cursor.Fail(QString("entry %1 starts at 0x%2, outside the entries of the section")
+                            .arg(i).arg(source.sectionOffset + entryOffset, 0, 16));
+        cursor.Seek(entryOffset);
+        const std::uint8_t length = cursor.U8();
+        if (std::int64_t(length) * unitSize > cursor.Left())
+            cursor.Fail(QString("entry %1 of %2 units runs past the section").arg(i).arg(length));
+        list->Add(DecodeEntry(cursor.Bytes(std::int64_t(length) * unitSize), source.codePage));
+        if (onEntry) onEntry(i, count);
+    }
+    const int disorder = list->FirstOutOfOrder();
+    if (disorder >= 0)
+        ThrowCorrupt(source.fileName, source.structure, source.sectionOffset,
+                     QString("entry %1 \"%2\" does not sort above entry %3 \"%4\"")
+                         .arg(disorder).arg(list->Strings(disorder))
+                         .arg(disorder - 1).arg(list->Strings(disorder - 1)));
+    list->SetSorted(true);
+    return list;
+}

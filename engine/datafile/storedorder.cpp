@@ -1,0 +1,77 @@
+#include "engine/datafile/storedorder.h"
+
+#include <algorithm>
+
+int TStoredOrderReader::RecordAt(int position) {
+    return order_ == soRecords ? position : file_.RecordAt(position, order_);
+}
+
+// Stored values spread fairly evenly over the positions (phone numbers above all), so each probe
+// is placed where the bound should lie between the values known at both ends of the interval. A
+// probe that does not halve the interval is followed by a plain halving, so the search never takes
+// more than about twice the probes of a binary search.
+int TStoredOrderReader::LowerBound(TRecordPart part, int first, int last, std::int64_t bound) {
+    if (Sample().HoldsEveryValue(part)) return sample_->EveryValue().LowerBound(first, last, bound);
+    std::int64_t low = first, high = std::int64_t{last} + 1;
+    // The values just outside low .. high, -1 until read: at low - 1 below `bound`, at high not.
+    std::int64_t lowValue = -1, highValue = -1;
+    const bool longWindow = high - low > 2 * TKeySample::kStep;
+    if (low < high && (longWindow ? Sample().Holds(part) : Sample().HoldsEveryStart(part))) {
+        const TSampleStretch stretch = Sample().Narrow(part, first, last, bound);
+        low = stretch.First;
+        high = std::int64_t{stretch.Last} + 1;
+        lowValue = stretch.ValueBefore;
+        highValue = stretch.ValueAfter;
+    } else if (high - low > kInterpolationFrom) {
+        lowValue = ValueAt(first, part);
+        if (lowValue >= bound) return first;
+        highValue = ValueAt(last, part);
+        if (highValue < bound) return last + 1;
+        low = first + 1;
+        high = last;
+    }
+    bool interpolate = true;
+    while (low < high) {
+        std::int64_t probe = low + (high - low) / 2;
+        if (interpolate && lowValue >= 0 && highValue > lowValue) {
+            const double share = double(bound - lowValue) / double(highValue - lowValue);
+            probe = std::clamp<std::int64_t>(low - 1 + std::int64_t(share * double(high - low + 1)),
+                                             low, high - 1);
+        }
+        const std::int64_t before = high - low;
+        const std::int64_t value = ValueAt(static_cast<int>(probe), part);
+        if (value < bound) {
+            low = probe + 1;
+            lowValue = value;
+        } else {
+            high = probe;
+            highValue = value;
+        }
+        interpolate = (high - low) * 2 <= before;
+    }
+    return static_cast<int>(low);
+}
+
+int TStoredOrderReader::LowerBoundNear(TRecordPart part, int first, int last, std::int64_t bound) {
+    if (Sample().HoldsEveryValue(part)) return sample_->EveryValue().LowerBoundNear(first, last, bound);
+    if (Sample().HoldsEveryStart(part)) return LowerBound(part, first, last, bound);
+    std::int64_t low = first;
+    for (std::int64_t step = 1; low <= last; step *= 2) {
+        // Far from `first` the sample finds the bound with fewer reads.
+        if (step > TKeySample::kStep) return LowerBound(part, static_cast<int>(low), last, bound);
+        const std::int64_t probe = std::min<std::int64_t>(low + step - 1, last);
+        if (ValueAt(static_cast<int>(probe), part) >= bound)
+            return LowerBound(part, static_cast<int>(low), static_cast<int>(probe), bound);
+        low = probe + 1;
+    }
+    return last + 1;
+}
+
+std::optional<TPositionBlock> TStoredOrderReader::FindKeyRange(TRecordPart part, int first,
+                                                               int last, std::int64_t from,
+                                                               std::int64_t to) {
+    if (first > last || from > to) return std::nullopt;
+    const int start = LowerBound(part, first, last, from);
+    if (start > last || ValueAt(start, part) > to) return std::nullopt;
+    return TPositionBlock{start, LowerBoundNear(part, start, last, to + 1) - 1};
+}

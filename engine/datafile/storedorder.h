@@ -1,0 +1,74 @@
+#pragma once
+// Reading one stored order of a directory file (the records in phone order, the name index or the
+// address index) by position, and the binary searches over it. Within a block of positions whose
+// earlier key parts are equal, the stored values of the next key part ascend, so the positions
+// holding a range of values form one block.
+
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/datafile/datafile.h"
+#include "engine/datafile/keysample.h"
+
+class TStoredOrderReader {
+public:
+    TStoredOrderReader(TDataFile& file, TStoredOrder order) : file_(file), order_(order) {}
+
+    TStoredOrder Order() const { return order_; }
+    // The record number at a position.
+    int RecordAt(int position);
+    // Calls `visit` with the record numbers at the positions first .. last, in order, a run of
+    // them at a time.
+    template <typename VisitRun>
+    void ForEachRun(int first, int last, VisitRun visit) {
+        for (int from = first; from <= last; from += kRecordRun) {
+            const int count = static_cast<int>(std::min<std::int64_t>(kRecordRun, std::int64_t{last} - from + 1));
+            file_.ReadRecordNumbers(order_, from, count, records_);
+            visit(std::span<const int>(records_));
+        }
+    }
+    // Calls `visit` with the record number at each position of first .. last in turn.
+    template <typename Visit>
+    void ForEachRecord(int first, int last, Visit visit) {
+        ForEachRun(first, last, [&](std::span<const int> run) {
+            for (const int record : run) visit(record);
+        });
+    }
+
+    // The first position of first .. last whose stored value of `part` is at least `bound`, or
+    // last + 1. A long window is first narrowed by the file's sample of the order; the rest is
+    // searched in the file, interpolating between the values read.
+    int LowerBound(TRecordPart part, int first, int last, std::int64_t bound);
+    // The same, galloping forward from `first`, so that an answer near `first` costs few reads.
+    int LowerBoundNear(TRecordPart part, int first, int last, std::int64_t bound);
+    // The block of first .. last whose stored values of `part` lie in from .. to, if any.
+    std::optional<TPositionBlock> FindKeyRange(TRecordPart part, int first, int last,
+                                               std::int64_t from, std::int64_t to);
+
+    // One stored value of the record at a position: what a probe of a binary search reads. The
+    // phones of the record order come from the sample.
+    std::uint32_t ValueAt(int position, TRecordPart part) {
+        if (Sample().HoldsEveryValue(part)) return sample_->EveryValue().ValueAt(position);
+        return file_.ReadRawValue(RecordAt(position), part);
+    }
+
+private:
+    // Intervals longer than this are searched by interpolation.
+    static constexpr std::int64_t kInterpolationFrom = 64;
+    // Record numbers read at once by ForEachRun.
+    static constexpr int kRecordRun = 4096;
+
+    // The file's sample of this order, fetched when a search first needs it.
+    const TKeySample& Sample() {
+        if (!sample_) sample_ = &file_.KeySample(order_);
+        return *sample_;
+    }
+
+    TDataFile& file_;
+    TStoredOrder order_;
+    const TKeySample* sample_ = nullptr;
+    std::vector<int> records_;
+};

@@ -1,0 +1,56 @@
+// Quote normalisation and proper case of names and addresses.
+
+#include "engine/records/records.h"
+
+namespace {
+
+constexpr char16_t kApostrophe = u'\'';
+constexpr char16_t kDoubleQuote = u'"';
+
+bool IsQuote(QChar c) {
+    switch (c.unicode()) {
+        case u'"':
+        case u'\'':
+        case u'<':
+        case u'>':
+        case u'`':
+        case u'\u00AB':
+        case u'\u00BB':
+            return true;
+        default:
+            return c.unicode() >= u'\u2018' && c.unicode() <= u'\u201E';
+    }
+}
+
+bool IsLetterOrDigit(QChar c) {
+    return c.isLetter() || c.isDigit();
+}
+
+// A quote inside a word ("д`Артаньян", "O'Brien") is an apostrophe; any other is a double quote.
+QChar NormalizedQuote(const QString& text, qsizetype i) {
+    const bool insideWord = i > 0 && i + 1 < text.size() && IsLetterOrDigit(text[i - 1]) &&
+                            IsLetterOrDigit(text[i + 1]);
+    return insideWord ? QChar(kApostrophe) : QChar(kDoubleQuote);
+}
+
+// A letter continues its word after a letter, a digit or an apostrophe, and starts one otherwise.
+QChar ProperCaseLetter(const QString& result, qsizetype i) {
+    if (i == 0)
+        return result[i].toUpper();
+    const QChar before = result[i - 1];
+    const bool continuesWord = IsLetterOrDigit(before) || before == kApostrophe;
+    return continuesWord ? result[i].toLower() : result[i].toUpper();
+}
+
+}  // namespace
+
+QString NormalizeText(const QString& text, bool properCase) {
+    QString result = text;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (IsQuote(text[i]))
+            result[i] = NormalizedQuote(text, i);
+        else if (properCase && text[i].isLetter())
+            result[i] = ProperCaseLetter(result, i);
+    }
+    return result;
+}

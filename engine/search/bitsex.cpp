@@ -1,0 +1,36 @@
+#include "engine/search/bitsex.h"
+
+#include <algorithm>
+
+void TBitsEx::SetBit(std::size_t index, bool value) {
+    Grow(index + 1);
+    bits_[index] = value;
+}
+
+void TBitsEx::Grow(std::size_t size) {
+    if (size > bits_.size()) bits_.resize(size, false);
+}
+
+void TListBits::AddRange(std::uint32_t from, std::uint32_t to) {
+    ranges_.push_back({from, to});
+    if (to >= kBitsLimit) beyondBits_ = true;
+    if (!HoldsBits()) return;
+    if (ranges_.size() == kRangesWithoutBits + 1) {
+        for (const TValueRange& range : ranges_) SetBits(range);
+    } else {
+        SetBits(ranges_.back());
+    }
+}
+
+void TListBits::SetBits(const TValueRange& range) {
+    bits_.Grow(std::size_t{range.To} + 1);
+    for (std::size_t v = range.From; v <= range.To; ++v) bits_.SetBit(v, true);
+}
+
+bool TListBits::Contains(std::uint32_t value) const {
+    if (HoldsBits()) return bits_.GetBit(value);
+    const auto after = std::upper_bound(
+        ranges_.begin(), ranges_.end(), value,
+        [](std::uint32_t v, const TValueRange& range) { return v < range.From; });
+    return after != ranges_.begin() && value <= std::prev(after)->To;
+}

@@ -1,0 +1,311 @@
+#include "engine/search/filesearch.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cmath>
+#include <optional>
+#include <typeinfo>
+
+#include "engine/search/bitsex.h"
+#include "engine/search/dictionarymatch.h"
+#include "engine/datafile/openbracket.h"
+#include "engine/search/phonepattern.h"
+#include "engine/platform/locales.h"
+#include "engine/platform/textcase.h"
+#include "engine/search/queryclass.h"
+#include "engine/search/searchresults.h"
+#include "engine/datafile/storedorder.h"
+
+namespace {
+
+// Windows smaller than this are tested record by record.
+constexpr int kSmallWindow = 32;
+// A block with fewer records per value than this is tested record by record rather than split
+// into one block per value.
+constexpr int kFewRecordsPerValue = 6;
+// The values a building or apartment condition stands for when it is not a whole number above 0.
+constexpr std::uint32_t kHighestUnnumbered = 32767;
+// About how many records tested in a row cost as much as one probe of a binary search.
+constexpr double kProbeCost = 4.0;
+
+bool IsNumberPart(TRecordPart part) { return part == rpBuilding || part == rpFlat; }
+
+bool SameTextIgnoringCase(const QString& a, const QString& b) {
+    if (a.isEmpty() || b.isEmpty()) return a.isEmpty() && b.isEmpty();
+    const int result = CollatorCompare(a, b, 0, false);
+    return result == -2 ? WideUpperCase(a) == WideUpperCase(b) : result == 0;
+}
+
+// The result set behind `results`, or nullptr when it is not a TSearchResults. A set of exactly
+// that class, the usual case, is recognised without a cast through the class hierarchy.
+TSearchResults* ResultSetOf(const IPtr<ISearchResults>& results) {
+    ISearchResults* const set = results.get();
+    if (set && typeid(*set) == typeid(TSearchResults)) return static_cast<TSearchResults*>(set);
+    return InternalObject<TSearchResults>(results);
+}
+
+// The position of the file in the result set's list, by file name; -1 when it is not listed.
+int ListedPosition(TDataFile& file, TSearchResults& results) {
+    const IDataFile* const self = &file;
+    for (int i = 0; i < results.DataFileCount(); ++i) {
+        // The file itself has its own name; only others need their names compared.
+        IDataFile* const listed = results.DataFileAt(i);
+        if (listed == self || listed->FileName() == file.FileName()) return i;
+    }
+    return -1;
+}
+
+// The conditions of one search, compiled for the stored values of one file.
+class TCompiledConditions {
+public:
+    TCompiledConditions(TDataFile& file, const TQuery& query, const TConditionTexts& texts)
+        : phone_(texts[rpPhone], file.PhoneLength()),
+          phoneGiven_(texts.IsGiven(rpPhone)),
+          hasRange_(query.RangeFrom != 0),
+          rangeFrom_(query.RangeFrom),
+          rangeTo_(query.RangeTo),
+          given_(texts.GivenParts()) {
+        // Every given part but the phone, whose condition is its pattern.
+        for (unsigned parts = given_ & ~(1u << rpPhone); parts != 0; parts &= parts - 1) {
+            const auto part = static_cast<TRecordPart>(std::countr_zero(parts));
+            slots_[part] = static_cast<std::int8_t>(values_.size());
+            TListBits& values = values_.emplace_back();
+            if (IsNumberPart(part))
+                AddNumberCondition(values, GetPartInt(query.Conditions, part));
+            else if (!MatchDictionary(file.Dictionary(part), texts[part], values))
+                matchesNothing_ = true;
+        }
+        if (hasRange_) given_ |= 1u << rpPhone;
+    }
+
+    // A text condition that no dictionary entry fits.
+    bool MatchesNothing() const { return matchesNothing_; }
+    bool IsGiven(TRecordPart part) const { return (given_ >> part) & 1u; }
+    // The values that pass the condition on `part`, which must be given (not the phone).
+    const TListBits& Values(TRecordPart part) const { return values_[static_cast<std::size_t>(slots_[part])]; }
+    const TPhonePattern& Phone() const { return phone_; }
+    bool PhoneGiven() const { return phoneGiven_; }
+
+    bool Passes(TRecordPart part, std::uint32_t value) const {
+        if (!IsGiven(part)) return true;
+        if (part == rpPhone) return PhonePasses(value);
+        return Values(part).Contains(value);
+    }
+
+    // The phones that the range and the digits before `digits` (reading `leading`) allow.
+    std::optional<TPhoneBounds> PhoneBounds(std::int64_t leading = 0, int digits = 0) const {
+        TPhoneBounds bounds{INT64_MIN, INT64_MAX};
+        if (phoneGiven_) {
+            bounds = phone_.LeadingDigitsBounds(leading, digits);
+            bounds.From = std::max<std::int64_t>(bounds.From, 1);
+        }
+        if (hasRange_) {
+            bounds.From = std::max<std::int64_t>(bounds.From, rangeFrom_);
+            bounds.To = std::min<std::int64_t>(bounds.To, rangeTo_);
+        }
+        if (bounds.From > bounds.To) return std::nullopt;
+        return bounds;
+    }
+
+private:
+    static void AddNumberCondition(TListBits& values, int number) {
+        if (number > 0)
+            values.AddRange(static_cast<std::uint32_t>(number), static_cast<std::uint32_t>(number));
+        else
+            values.AddRange(0, kHighestUnnumbered);
+    }
+
+    bool PhonePasses(std::uint32_t phone) const {
+        if (hasRange_ && (phone < rangeFrom_ || phone > rangeTo_)) return false;
+        return !phoneGiven_ || phone_.Matches(phone);
+    }
+
+    TPhonePattern phone_;
+    bool phoneGiven_;
+    bool hasRange_;
+    std::int64_t rangeFrom_;
+    std::int64_t rangeTo_;
+    // Bit p: whether part p has a condition (the phone also by a range).
+    std::uint16_t given_;
+    // The value sets of the given parts other than the phone, and the place of each part's set
+    // among them.
+    std::vector<TListBits> values_;
+    std::array<std::int8_t, kRecordPartCount> slots_{};
+    bool matchesNothing_ = false;
+};
+
+// One walk over one stored order.
+class TFileSearch {
+public:
+    TFileSearch(TDataFile& file, TSearchResults& results, int fileIndex,
+                const TCompiledConditions& conditions, TQueryClass queryClass)
+        : file_(file),
+          results_(results),
+          fileIndex_(fileIndex),
+          conditions_(conditions),
+          order_(static_cast<TStoredOrder>(queryClass)),
+          reader_(file, order_) {
+        for (int level = kRecordPartCount - 1; level > 0 && lastLevel_ == 0; --level)
+            if (conditions_.IsGiven(KeyPart(level))) lastLevel_ = level;
+    }
+
+    void SearchLevel(int level, int first, int last) {
+        if (first > last) return;
+        // The records are in phone order only: equal phones are not ordered by the other parts.
+        const bool ordered = order_ != soRecords || level == 0;
+        if (last - first + 1 < kSmallWindow || level > lastLevel_ || !ordered)
+            return FilterWindow(level, first, last);
+        const TRecordPart part = KeyPart(level);
+        if (part == rpPhone && conditions_.IsGiven(rpPhone))
+            return ExpandPhonePattern(level, first, last, 0, 0);
+        if (!conditions_.IsGiven(part)) return SearchBlock(level, first, last);
+        SearchValueRanges(level, first, last);
+    }
+
+private:
+    TRecordPart KeyPart(int level) const { return KeyPartOrder[order_][level]; }
+
+    // For each range of matching values, in ascending order, the block that holds it; ranges
+    // without records cost no read.
+    void SearchValueRanges(int level, int first, int last) {
+        const TRecordPart part = KeyPart(level);
+        const auto& ranges = conditions_.Values(part).Ranges();
+        auto range = ranges.begin();
+        for (int position = first; position <= last;) {
+            const std::uint32_t value = reader_.ValueAt(position, part);
+            range = std::lower_bound(range, ranges.end(), value,
+                                     [](const TValueRange& r, std::uint32_t v) { return r.To < v; });
+            if (range == ranges.end()) return;
+            // The first range may lie anywhere in the window; later ones follow closely.
+            if (value < range->From) {
+                position = position == first
+                               ? reader_.LowerBound(part, position, last, range->From)
+                               : reader_.LowerBoundNear(part, position, last, range->From);
+                continue;
+            }
+            const int blockEnd =
+                reader_.LowerBoundNear(part, position, last, std::int64_t{range->To} + 1) - 1;
+            SearchBlock(level, position, blockEnd);
+            position = blockEnd + 1;
+        }
+    }
+
+    // A block whose values at `level` all pass: split it by value when that pays, else test it.
+    void SearchBlock(int level, int first, int last) {
+        // No condition below this level: the block is all hits.
+        if (level + 1 > lastLevel_) return AddAll(first, last);
+        const TRecordPart part = KeyPart(level);
+        const std::int64_t size = std::int64_t{last} - first + 1;
+        // At least 1 also in a damaged index whose values do not ascend.
+        const std::int64_t valuesPresent = std::max<std::int64_t>(
+            std::int64_t{reader_.ValueAt(last, part)} - reader_.ValueAt(first, part) + 1, 1);
+        if (size < kSmallWindow || size / valuesPresent < kFewRecordsPerValue)
+            return FilterWindow(level + 1, first, last);
+        if (valuesPresent == 1) return SearchLevel(level + 1, first, last);
+        for (int position = first; position <= last;) {
+            const std::uint32_t value = reader_.ValueAt(position, part);
+            const int end = reader_.LowerBoundNear(part, position, last, std::int64_t{value} + 1) - 1;
+            SearchLevel(level + 1, position, end);
+            position = end + 1;
+        }
+    }
+
+    // The block of phones whose first `digits` digits read `leading` (and that the range allows);
+    // each wildcard position splits it into ten, unless testing it record by record is cheaper.
+    void ExpandPhonePattern(int level, int first, int last, int digits, std::int64_t leading) {
+        const TPhonePattern& pattern = conditions_.Phone();
+        for (; digits < pattern.Length() && pattern.IsDigitAt(digits); ++digits)
+            leading = leading * 10 + pattern.DigitAt(digits);
+        const auto bounds = conditions_.PhoneBounds(leading, digits);
+        if (!bounds) return;
+        const auto block = reader_.FindKeyRange(rpPhone, first, last, bounds->From, bounds->To);
+        if (!block) return;
+        if (digits == pattern.Length()) return SearchLevel(level + 1, block->First, block->Last);
+        if (ExpansionCost(pattern.WildcardCount(digits), *block) > block->Last - block->First + 1)
+            return FilterWindow(level, block->First, block->Last);
+        for (int digit = 0; digit <= 9; ++digit)
+            ExpandPhonePattern(level, block->First, block->Last, digits + 1, leading * 10 + digit);
+    }
+
+    // The reads of the binary searches that a full expansion of `wildcards` positions takes.
+    static double ExpansionCost(int wildcards, const TPositionBlock& block) {
+        const double searches = std::pow(10.0, wildcards);
+        return searches * 2.0 * std::log2(block.Last - block.First + 2.0) * kProbeCost;
+    }
+
+    // Tests each record of the window on the levels from `level` to the last one with a condition.
+    void FilterWindow(int level, int first, int last) {
+        if (level > lastLevel_) return AddAll(first, last);
+        reader_.ForEachRecord(first, last, [&](int record) {
+            if (PassesLevels(record, level)) AddHit(record);
+        });
+    }
+
+    // Each part is read only when it is tested: most records fail the first test.
+    bool PassesLevels(int record, int level) {
+        for (; level <= lastLevel_; ++level) {
+            const TRecordPart part = KeyPart(level);
+            if (conditions_.IsGiven(part) && !conditions_.Passes(part, file_.ReadRawValue(record, part)))
+                return false;
+        }
+        return true;
+    }
+
+    void AddAll(int first, int last) {
+        if (order_ == soRecords) return results_.AddRange(fileIndex_, first, last);
+        reader_.ForEachRun(first, last, [&](std::span<const int> run) { results_.AddRecords(fileIndex_, run); });
+    }
+
+    void AddHit(int record) { results_.AddRange(fileIndex_, record, record); }
+
+    TDataFile& file_;
+    TSearchResults& results_;
+    int fileIndex_;
+    const TCompiledConditions& conditions_;
+    TStoredOrder order_;
+    TStoredOrderReader reader_;
+    int lastLevel_ = 0;
+};
+
+// The records whose phones lie in the query's range, or every record without a range.
+std::optional<TPositionBlock> FindPhoneRange(TDataFile& file, const TQuery& query) {
+    const int last = file.RecordCount() - 1;
+    if (query.RangeFrom == 0) return TPositionBlock{0, last};
+    TStoredOrderReader records(file, soRecords);
+    return records.FindKeyRange(rpPhone, 0, last, query.RangeFrom, query.RangeTo);
+}
+
+bool HasConditionOnAbsentPart(TDataFile& file, const TConditionTexts& texts) {
+    for (unsigned given = texts.GivenParts(); given != 0; given &= given - 1)
+        if (!file.HasField(static_cast<TRecordPart>(std::countr_zero(given)))) return true;
+    return false;
+}
+
+}  // namespace
+
+void SearchDataFile(TDataFile& file, const TQuery& query, const IPtr<ISearchResults>& results,
+                    const QString& ownerRegionName) {
+    file.EnsureLoaded();
+    TSearchResults* const hits = ResultSetOf(results);
+    if (!hits) return;
+    const int fileIndex = ListedPosition(file, *hits);
+    if (fileIndex < 0) return;
+
+    TConditionTexts texts(query.Conditions);
+    if (texts.IsGiven(rpTown) && SameTextIgnoringCase(ownerRegionName, texts[rpTown])) texts.Clear(rpTown);
+    if (HasConditionOnAbsentPart(file, texts)) return;
+
+    TOpenBracket open(file);
+    const auto window = FindPhoneRange(file, query);
+    if (!window) return;
+    const TQueryClass queryClass = ClassifyQuery(file.PhoneLength(), texts);
+    if (queryClass == qcNone) return hits->AddRange(fileIndex, window->First, window->Last);
+
+    const TCompiledConditions compiled(file, query, texts);
+    if (compiled.MatchesNothing()) return;
+    const bool rangeWindow = queryClass == qcPhone;
+    TFileSearch(file, *hits, fileIndex, compiled, queryClass)
+        .SearchLevel(0, rangeWindow ? window->First : 0,
+                     rangeWindow ? window->Last : file.RecordCount() - 1);
+}

@@ -1,0 +1,99 @@
+// The file reader answers the file's bytes whichever way a read is served (straight from the
+// file, from the read-ahead buffer or from cached blocks, within one block or across two), and a
+// range outside the file, also one the file lost by shrinking while open, gives our error.
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <cstring>
+
+#include "engine/core/errors.h"
+#include "engine/datafile/filereader.h"
+#include "tests/support/tempfolder.h"
+
+namespace {
+
+constexpr std::int64_t kBlock = 4096;
+// Three whole blocks and part of a fourth.
+constexpr std::int64_t kFileSize = 3 * kBlock + 1000;
+
+QByteArray Contents() {
+    QByteArray bytes(kFileSize, Qt::Uninitialized);
+    for (qsizetype i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>((i * 7 + i / 251) & 0xFF);
+    return bytes;
+}
+
+class FileReaderTest : public testing::Test {
+protected:
+    FileReaderTest() { folder_.WriteFile("data.bin", contents_); }
+    QString Path() const { return folder_.File("data.bin"); }
+
+    // Reads far apart from one another, so that the reader goes over to its block cache.
+    static void ReadScattered(TFileReader& reader) {
+        char byte = 0;
+        for (std::int64_t offset = 0; offset < 40 * 97; offset += 97) reader.ReadAt(offset, 1, &byte, "test");
+    }
+
+    // Whether View and ReadAt both answer the file's bytes at offset .. offset + size.
+    ::testing::AssertionResult ReadsBack(TFileReader& reader, std::int64_t offset, std::int64_t size) const {
+        const QByteArray expected = contents_.mid(offset, size);
+        const char* viewed = reader.View(offset, size, "test");
+        if (std::memcmp(viewed, expected.constData(), static_cast<std::size_t>(size)) != 0)
+            return ::testing::AssertionFailure() << "View at " << offset << " of " << size;
+        QByteArray copied(size, '\0');
+        reader.ReadAt(offset, size, copied.data(), "test");
+        if (copied != expected) return ::testing::AssertionFailure() << "ReadAt at " << offset << " of " << size;
+        return ::testing::AssertionSuccess();
+    }
+
+    TempFolder folder_;
+    const QByteArray contents_ = Contents();
+};
+
+TEST_F(FileReaderTest, AnswersTheFileBytesInsideAndAcrossBlocks) {
+    TFileReader reader(Path());
+    EXPECT_EQ(reader.Size(), kFileSize);
+    for (const bool cached : {false, true}) {
+        if (cached) ReadScattered(reader);
+        // Around each block boundary and up to the file's end, as scattered and as successive reads.
+        for (const std::int64_t boundary : {kBlock, 2 * kBlock, 3 * kBlock, kFileSize})
+            for (const std::int64_t size : {1, 3, 40, 700, 4096, 9000})
+                for (const std::int64_t before : {size, size / 2, std::int64_t{1}}) {
+                    if (boundary - before < 0 || boundary - before + size > kFileSize) continue;
+                    EXPECT_TRUE(ReadsBack(reader, boundary - before, size)) << "cached " << cached;
+                }
+    }
+    EXPECT_TRUE(ReadsBack(reader, 0, kFileSize));
+}
+
+TEST_F(FileReaderTest, RangesOutsideTheFileAreCorrupt) {
+    TFileReader reader(Path());
+    ReadScattered(reader);
+    struct Range {
+        std::int64_t offset, size;
+    };
+    for (const Range range : {Range{kFileSize, 1}, Range{kFileSize - 2, 3}, Range{-1, 1}, Range{0, -1},
+                              Range{kFileSize - 1, INT64_MAX}, Range{INT64_MAX, 1}}) {
+        EXPECT_THROW(reader.View(range.offset, range.size, "test"), CorruptFileError) << range.offset;
+        char byte = 0;
+        EXPECT_THROW(reader.ReadAt(range.offset, range.size, &byte, "test"), CorruptFileError) << range.offset;
+    }
+}
+
+TEST_F(FileReaderTest, AFileShrunkWhileOpenGivesOurErrorForWhatItLost) {
+    TFileReader reader(Path());
+    ReadScattered(reader);
+    ASSERT_TRUE(QFile::resize(Path(), kBlock + 10));
+    // Block 0 was read before; the rest of a range over blocks 0 and 1 is gone, as is block 2.
+    for (const std::int64_t offset : {kBlock - 8, 2 * kBlock + 5}) {
+        try {
+            reader.View(offset, 40, "test records");
+            FAIL() << "read at " << offset;
+        } catch (const CorruptFileError& e) {
+            EXPECT_TRUE(e.Message().contains("test records")) << e.what();
+            EXPECT_TRUE(e.Message().contains("the file ended early")) << e.what();
+        }
+    }
+}
+
+}  // namespace

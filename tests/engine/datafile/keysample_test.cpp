@@ -1,0 +1,90 @@
+// The in-memory sample of a stored order: binary searches narrowed by it find the same positions
+// as a plain scan, at every level it holds and for every bound, and a damaged index read while
+// the sample is taken raises the reader's error.
+
+#include <gtest/gtest.h>
+
+#include "engine/datafile/datafilev2.h"
+#include "engine/core/errors.h"
+#include "engine/datafile/storedorder.h"
+#include "tests/support/directoryfixture.h"
+#include "tests/support/tempfolder.h"
+
+namespace {
+
+// Enough entries for many sampled positions; few distinct names, towns and streets, so that the
+// blocks of equal first key parts span several sampled positions.
+std::vector<TPhoneItem> SampledItems() {
+    std::vector<TPhoneItem> items;
+    for (std::uint32_t i = 0; i < 3000; ++i) {
+        const std::uint32_t skew = (i * i) % 3001;
+        items.push_back(Item(1000000 + i * 3 - (i % 7 == 0 ? 1 : 0),
+                             QString("Фам%1").arg(skew % 9), QString("Имя%1").arg(i % 23), {},
+                             QString("Город%1").arg(skew % 4), QString("Улица%1").arg(i % 31),
+                             static_cast<std::int32_t>(i % 50)));
+    }
+    return items;
+}
+
+// The first position of first .. last whose value of `part` is at least `bound`, by a scan of
+// the values read from the file.
+int ScannedLowerBound(TDataFile& file, TStoredOrderReader& reader, TRecordPart part, int first,
+                      int last, std::int64_t bound) {
+    for (int position = first; position <= last; ++position)
+        if (file.ReadRawValue(reader.RecordAt(position), part) >= bound) return position;
+    return last + 1;
+}
+
+class KeySampleOrder : public testing::TestWithParam<TStoredOrder> {};
+
+TEST_P(KeySampleOrder, NarrowedSearchesFindWhatAScanFinds) {
+    TempFolder folder;
+    const QString path = folder.File("sampled.dat");
+    WriteDirectory(path, SampledItems());
+    TDataFileV2 file(path);
+    file.Open();
+    TStoredOrderReader reader(file, GetParam());
+    const int last = file.RecordCount() - 1;
+    const TRecordPart first = file.KeyPart(GetParam(), 0);
+    // Level 0 over the whole order; the bounds step through every value present and beyond.
+    for (std::int64_t bound = 0; bound <= reader.ValueAt(last, first) + 1; bound += first == rpPhone ? 7 : 1)
+        ASSERT_EQ(reader.LowerBound(first, 0, last, bound), ScannedLowerBound(file, reader, first, 0, last, bound))
+            << "bound " << bound;
+    if (GetParam() == soRecords) {
+        // Windows of every size inside the order, bounds around the values at their ends.
+        for (const auto& [from, to] : {std::pair{0, 0}, {5, 6}, {17, 80}, {64, 127}, {1000, 2999}, {2999, 2999}})
+            for (std::int64_t bound = reader.ValueAt(from, first) - 2; bound <= reader.ValueAt(to, first) + 2; ++bound)
+                ASSERT_EQ(reader.LowerBound(first, from, to, bound), ScannedLowerBound(file, reader, first, from, to, bound))
+                    << "window " << from << ".." << to << " bound " << bound;
+        return file.Close();
+    }
+    // Level 1 inside each block of equal level-0 values.
+    const TRecordPart second = file.KeyPart(GetParam(), 1);
+    for (int start = 0; start <= last;) {
+        const int end = reader.LowerBoundNear(first, start, last, std::int64_t{reader.ValueAt(start, first)} + 1) - 1;
+        ASSERT_EQ(end + 1, ScannedLowerBound(file, reader, first, start, last, reader.ValueAt(start, first) + 1));
+        for (std::int64_t bound = 0; bound <= 40; ++bound)
+            ASSERT_EQ(reader.LowerBound(second, start, end, bound),
+                      ScannedLowerBound(file, reader, second, start, end, bound))
+                << "block " << start << " bound " << bound;
+        start = end + 1;
+    }
+    file.Close();
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, KeySampleOrder,
+                         testing::Values(soRecords, soNameIndex, soAddressIndex));
+
+TEST(KeySample, DamagedIndexAtASampledPositionRaisesTheReadersError) {
+    TempFolder folder;
+    const QString path = folder.File("damaged.dat");
+    WriteDirectory(path, SampledItems());
+    // Entry 64, the second sampled position, names no record.
+    PointIndexEntryNowhere(path, soNameIndex, 64);
+    TDataFileV2 file(path);
+    EXPECT_THROW(file.KeySample(soNameIndex), CorruptFileError);
+    // A later attempt fails the same way rather than using a partial sample.
+    EXPECT_THROW(file.KeySample(soNameIndex), CorruptFileError);
+}
+
+}  // namespace

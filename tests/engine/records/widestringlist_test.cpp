@@ -1,0 +1,104 @@
+// The dictionary order: UTF-16 code units of the upper-cased texts, whatever the locale.
+
+#include <gtest/gtest.h>
+
+#include <QStringList>
+#include <algorithm>
+
+#include "engine/core/errors.h"
+#include "engine/records/records.h"
+#include "engine/records/widestringlist.h"
+
+namespace {
+
+QStringList Texts(const TWideStringList1& list) {
+    QStringList texts;
+    for (int i = 0; i < list.Count(); ++i) texts << list.Strings(i);
+    return texts;
+}
+
+TWideStringList1 SortedList(bool caseSensitive, const QStringList& texts) {
+    TWideStringList1 list;
+    list.SetCaseSensitive(caseSensitive);
+    list.SetSorted(true);
+    for (const QString& text : texts) list.Add(text);
+    return list;
+}
+
+TEST(WideStringList, OrdersByCodeUnitsOfTheUpperCasedTexts) {
+    // Upper-cased, "a" is "A" (0x41) before "_" (0x5F); "ё" is "Ё" (0x401) before "А" (0x410).
+    const QStringList texts = {"_", "b", "a", "ж", "ё", "А", "ab", "𝔸", "Я"};
+    EXPECT_EQ(Texts(SortedList(false, texts)), (QStringList{"a", "ab", "b", "_", "ё", "А", "ж", "Я", "𝔸"}));
+    EXPECT_EQ(Texts(SortedList(true, texts)), (QStringList{"_", "a", "ab", "b", "А", "Я", "ж", "ё", "𝔸"}));
+}
+
+TEST(WideStringList, FindsIgnoringCaseAndAnswersTheInsertionPoint) {
+    const TWideStringList1 list = SortedList(false, {"Иванов", "Петров", "Сидоров"});
+    int index = -1;
+    EXPECT_TRUE(list.Find("ПЕТРОВ", index));
+    EXPECT_EQ(index, 1);
+    EXPECT_FALSE(list.Find("Козлов", index));
+    EXPECT_EQ(index, 1);
+    EXPECT_FALSE(list.Find("Яковлев", index));
+    EXPECT_EQ(index, 3);
+}
+
+TEST(WideStringList, DuplicatesAreIgnoredRefusedOrAccepted) {
+    TWideStringList1 list = SortedList(false, {"Иванов"});
+    EXPECT_EQ(list.Add("ИВАНОВ"), 0);
+    EXPECT_EQ(Texts(list), QStringList{"Иванов"});
+    list.Duplicates = dupError;
+    EXPECT_THROW(list.Add("иванов"), InvalidValueError);
+    list.Duplicates = dupAccept;
+    list.Add("иванов");
+    EXPECT_EQ(list.Count(), 2);
+}
+
+TEST(WideStringList, KnowsWhereAnUnsortedListLeavesTheOrder) {
+    TWideStringList1 list;
+    for (const char* text : {"a", "B", "b", "c"}) list.Add(text);
+    EXPECT_EQ(list.FirstOutOfOrder(), 2);  // "b" equals "B" ignoring case
+    list.SetSorted(true);
+    EXPECT_EQ(Texts(list), (QStringList{"a", "B", "b", "c"}));
+}
+
+// Whether Find answers for every text what a plain binary search over all keys answers.
+void ExpectFindsAsAPlainBinarySearch(const TWideStringList1& list, const std::string& context) {
+    std::vector<QString> keys;
+    for (int i = 0; i < list.Count(); ++i) keys.push_back(list.Key(i));
+    QStringList wanted = {QString(), QString(5, QChar(0xFFFF))};
+    for (const QString& key : keys) wanted << key << key + "А" << key.chopped(1) << key.toLower();
+    for (const QString& text : wanted) {
+        const QString key = list.KeyOf(text);
+        const auto place = std::lower_bound(keys.begin(), keys.end(), key,
+            [](const QString& a, const QString& b) { return CompareOrdinal(a, b) < 0; });
+        int index = -1;
+        const bool found = list.Find(text, index);
+        EXPECT_EQ(index, place - keys.begin()) << context << " " << text.toStdString();
+        EXPECT_EQ(found, place != keys.end() && *place == key) << context << " " << text.toStdString();
+    }
+}
+
+// Lists of many entries sharing long beginnings (and equal entries), sorted once filled or kept
+// sorted while filled, find every text, at every size around the lookup's sampling.
+TEST(WideStringList, FindsWhereAPlainBinarySearchDoesInListsOfAnySize) {
+    const QStringList units = {"а", "Б", "ё", "z", "あ", QString(QChar(0x9000)), "𝔸", QString(QChar(0xFFFF))};
+    QStringList texts;
+    for (const QString& a : units)
+        for (const QString& b : units)
+            for (const QString& c : {QString(), QString("Ж"), QString("ЖЖЖ"), QString("ЖЖЖa")})
+                texts << "ПЕТ" + a + b + c << a + b + c;
+    for (const bool sortedWhileFilled : {false, true}) {
+        for (const qsizetype size : {1, 7, 8, 9, 16, 17, 33, 160, 161, static_cast<int>(texts.size())}) {
+            TWideStringList1 list;
+            list.Duplicates = dupAccept;
+            list.SetSorted(sortedWhileFilled);
+            for (qsizetype i = 0; i < size; ++i) list.Add(texts[i]);
+            list.Add(texts[size / 2]);
+            if (!sortedWhileFilled) list.SetSorted(true);
+            ExpectFindsAsAPlainBinarySearch(list, (sortedWhileFilled ? "kept sorted, " : "sorted, ") + std::to_string(size));
+        }
+    }
+}
+
+}  // namespace

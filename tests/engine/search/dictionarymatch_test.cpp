@@ -1,0 +1,85 @@
+// Text conditions against a sorted dictionary: the stored values they select, as ranges.
+
+#include <gtest/gtest.h>
+
+#include "engine/search/dictionarymatch.h"
+
+namespace {
+
+// Stored values 1 .. 8 for the entries in dictionary order.
+TWideStringList1 Surnames() {
+    TWideStringList1 dictionary;
+    dictionary.SetSorted(true);
+    for (const char16_t* text : {u"Иван", u"Иванов", u"Иванова", u"Кузнецов", u"Лебедева",
+                                 u"Овсов", u"Петров", u"Ли"})
+        dictionary.Add(QString::fromUtf16(text));
+    return dictionary;
+}
+
+std::vector<std::pair<std::uint32_t, std::uint32_t>> RangesOf(const TListBits& bits) {
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> ranges;
+    for (const TValueRange& range : bits.Ranges()) ranges.emplace_back(range.From, range.To);
+    return ranges;
+}
+
+struct DictionaryCase {
+    const char16_t* condition;
+    std::vector<const char16_t*> matches;
+};
+
+TEST(MatchDictionary, SelectsTheEntriesThatFitTheCondition) {
+    const TWideStringList1 dictionary = Surnames();
+    const DictionaryCase cases[] = {
+        {u"иван", {u"Иван"}},
+        {u"ИВАНОВ", {u"Иванов"}},
+        {u"Иван*", {u"Иван", u"Иванов", u"Иванова"}},
+        {u"*ов", {u"Иванов", u"Кузнецов", u"Овсов", u"Петров"}},
+        {u"*ОВА", {u"Иванова"}},
+        {u"л?", {u"Ли"}},
+        {u"*", {u"Иван", u"Иванов", u"Иванова", u"Кузнецов", u"Лебедева", u"Ли", u"Овсов",
+                u"Петров"}},
+        {u"Сидоров", {}},
+        {u"Сид*", {}},
+    };
+    for (const auto& c : cases) {
+        const QString condition = QString::fromUtf16(c.condition);
+        TListBits bits;
+        EXPECT_EQ(MatchDictionary(&dictionary, condition, bits), !c.matches.empty())
+            << condition.toStdString();
+        std::vector<QString> found;
+        for (std::uint32_t v = 0; v <= static_cast<std::uint32_t>(dictionary.Count()); ++v)
+            if (bits.Contains(v)) found.push_back(dictionary.Strings(static_cast<int>(v) - 1));
+        std::vector<QString> expected;
+        for (const char16_t* text : c.matches) expected.push_back(QString::fromUtf16(text));
+        EXPECT_EQ(found, expected) << condition.toStdString();
+    }
+}
+
+TEST(MatchDictionary, ConsecutiveMatchesFormOneRangeAndGapsStartAnother) {
+    const TWideStringList1 dictionary = Surnames();
+    TListBits bits;
+    ASSERT_TRUE(MatchDictionary(&dictionary, "*ов", bits));
+    // Иванов (2), Кузнецов (4), Овсов (7) and Петров (8).
+    const std::vector<std::pair<std::uint32_t, std::uint32_t>> expected{{2, 2}, {4, 4}, {7, 8}};
+    EXPECT_EQ(RangesOf(bits), expected);
+}
+
+TEST(MatchDictionary, EmptyConditionMatchesEveryValueTheEmptyOneToo) {
+    const TWideStringList1 dictionary = Surnames();
+    TListBits bits;
+    ASSERT_TRUE(MatchDictionary(&dictionary, "", bits));
+    const std::vector<std::pair<std::uint32_t, std::uint32_t>> expected{{0, 8}};
+    EXPECT_EQ(RangesOf(bits), expected);
+}
+
+TEST(MatchDictionary, WithoutDictionaryOnlyTheEmptyConditionMatches) {
+    TListBits bits;
+    EXPECT_TRUE(MatchDictionary(nullptr, "", bits));
+    EXPECT_FALSE(MatchDictionary(nullptr, "Иванов", bits));
+    EXPECT_TRUE(bits.IsEmpty());
+    const TWideStringList1 empty;
+    EXPECT_FALSE(MatchDictionary(&empty, "*", bits));
+    EXPECT_FALSE(MatchDictionary(&empty, "Иванов", bits));
+}
+
+}  // namespace
