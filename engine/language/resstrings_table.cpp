@@ -5,6 +5,8 @@
 namespace {
 
 const ResStringEntry kBuiltInStrings[] = {
+    // The one built-in text that is not English.
+    {64018, u"Структура VS_FIXEDFILEINFO в файле \"%s\" не найдена."},
     {64256, u"Apartment No (additional)"},
     {64272, u"Please assign field which contain name of private subscriber or organization."},
     {64273, u"Phone Number"},

@@ -76,6 +76,23 @@ std::uint16_t LangIdForLocaleName(const QString& name) {
     return static_cast<std::uint16_t>(uloc_getLCID(canonical));
 }
 
+QString LanguageNameForLangId(std::uint16_t langId) {
+    const QByteArray locale = LocaleNameForLangId(langId).toLatin1();
+    if (locale.isEmpty())
+        return {};
+    UChar name[kLocaleNameCapacity] = {};
+    UErrorCode status = U_ZERO_ERROR;
+    const int32_t length = uloc_getDisplayName(locale.constData(), "en", name, kLocaleNameCapacity, &status);
+    if (U_FAILURE(status) || length <= 0 || length >= kLocaleNameCapacity)
+        return {};
+    return QString(reinterpret_cast<const QChar*>(name), length);
+}
+
+QString LanguageAbbreviationForLangId(std::uint16_t langId) {
+    const QByteArray locale = LocaleNameForLangId(langId).toLatin1();
+    return locale.isEmpty() ? QString() : QString::fromLatin1(uloc_getISO3Language(locale.constData())).toUpper();
+}
+
 int CollatorCompare(QStringView a, QStringView b, std::uint16_t langId, bool caseSensitive) {
     const UCollator* collator = CollatorFor(langId, caseSensitive);
     if (!collator)

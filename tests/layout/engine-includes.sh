@@ -7,8 +7,8 @@ set -euo pipefail
 root="${1:?usage: engine-includes.sh PROJECT_ROOT}"
 
 # The engine's modules, lowest first: a module may include the modules before it.
-layers=(core platform language records datafile search writer maindata address names regions
-    corrections phonedata)
+layers=(core platform language version records datafile search writer maindata address names
+    regions corrections phonedata)
 # Includes of a module above: the including file and the included header.
 allowed_upward=(
     "datafile/datafile.cpp engine/maindata/qvdata.h"
