@@ -15,6 +15,10 @@ void Check(sqlite3* db, int status, const std::string& what) {
 
 }  // namespace
 
+std::int64_t SqliteHeapBytes() {
+    return sqlite3_memory_used();
+}
+
 SqliteStatement::SqliteStatement(sqlite3* db, const std::string& sql) : db_(db) {
     Check(db_, sqlite3_prepare_v2(db_, sql.c_str(), -1, &statement_, nullptr), sql);
 }

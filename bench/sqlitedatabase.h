@@ -10,6 +10,9 @@
 struct sqlite3;
 struct sqlite3_stmt;
 
+// The bytes of heap SQLite holds in this process (its page caches above all).
+std::int64_t SqliteHeapBytes();
+
 class SqliteStatement {
 public:
     SqliteStatement(sqlite3* db, const std::string& sql);

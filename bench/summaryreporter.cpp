@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string_view>
 
 void SummaryReporter::ReportRuns(const std::vector<Run>& runs) {
     for (const Run& run : runs) {
@@ -37,6 +38,21 @@ std::string FormatSize(std::int64_t bytes) {
 std::string FormatRatio(double ours, double theirs) {
     if (std::isnan(ours) || std::isnan(theirs)) return "-";
     return QString::number(ours / theirs, 'f', 2).toStdString();
+}
+
+std::size_t TakeRowsOption(int& argc, char** argv, std::size_t fallback) {
+    constexpr std::string_view kOption = "--rows=";
+    std::size_t rows = fallback;
+    int kept = 1;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg.starts_with(kOption))
+            rows = std::stoull(std::string(arg.substr(kOption.size())));
+        else
+            argv[kept++] = argv[i];
+    }
+    argc = kept;
+    return rows;
 }
 
 int RunBenchmarkProgram(int argc, char** argv, void (*registerBenchmarks)(),

@@ -4,6 +4,7 @@
 // those figures.
 
 #include <benchmark/benchmark.h>
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -27,6 +28,9 @@ std::string FormatDuration(double seconds);
 std::string FormatSize(std::int64_t bytes);
 // "0.25"; "-" when either side is NaN.
 std::string FormatRatio(double ours, double theirs);
+
+// The value of a "--rows=N" argument, which is taken out of the arguments; `fallback` without one.
+std::size_t TakeRowsOption(int& argc, char** argv, std::size_t fallback);
 
 // The whole of a benchmark program's main(): runs the benchmarks `registerBenchmarks` registers
 // (with the command line's filters), then prints their side-by-side figures with `printSummary`.

@@ -6,7 +6,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools qt6-l10n-tools qt6-tools-dev-tools
     libicu-dev libshp-dev mdbtools-dev
     libgtest-dev libgmock-dev
-    libbenchmark-dev libsqlite3-dev
+    libbenchmark-dev libsqlite3-dev sqlite3 time
     clang
     xvfb xauth xdotool
 )
