@@ -65,6 +65,8 @@ public:
     virtual void ReadRecordNumbers(TStoredOrder order, int first, int count, std::vector<int>& records) = 0;
     // KeyPartOrder[order][level].
     virtual TRecordPart KeyPart(TStoredOrder order, int level) = 0;
+    // The stored values of record `index`. Throws CorruptFileError for a damaged record: a text
+    // value that names no entry of its dictionary, a phone that passes 32 bits.
     virtual void ReadRawRecord(int index, TRawRecord& raw) = 0;
     // One stored value of record `index`, as ReadRawRecord gives it; the search's binary
     // searches read one key part of each probe.

@@ -40,6 +40,9 @@ inline constexpr int kRecordCountOffset = 51;  // u32
 inline constexpr int kCodePageOffset = 55;  // u16
 inline constexpr int kLangIdOffset = 57;  // u16
 inline constexpr int kPhoneLengthOffset = 59;  // u8
+// A phone number has 1 to 10 digits: the most a 32-bit number holds.
+inline constexpr int kMinPhoneLength = 1;
+inline constexpr int kMaxPhoneLength = 10;
 inline constexpr int kLayoutOffset = 60;  // u8
 // Every layout but 0 means bit-packed records; 1 is the one written. Layout 0 (each part in
 // whole bytes) has no settled placement of its parts and is not read.

@@ -120,13 +120,18 @@ void TDataFileV2::CheckHeader(std::int64_t fileSize) {
     if (std::int64_t(recordCount_) * recordSize_ > fileSize - kHeaderSize)
         Corrupt("records", kHeaderSize, QString("%1 records of %2 bytes run past the end of the file (%3 bytes)")
                                             .arg(recordCount_).arg(recordSize_).arg(fileSize));
+    if (phoneLength_ < kMinPhoneLength || phoneLength_ > kMaxPhoneLength)
+        Corrupt("header", kPhoneLengthOffset, QString("phone length %1 lies outside %2 to %3 digits")
+                                                  .arg(phoneLength_).arg(kMinPhoneLength).arg(kMaxPhoneLength));
     if (codePage_ != kCodePageUtf16 && !IsCodePageAvailable(codePage_))
         Corrupt("header", kCodePageOffset, QString("code page %1 is not one this system can read").arg(codePage_));
 }
 
 void TDataFileV2::ComputeSections(std::int64_t fileSize) {
-    // Sections follow the records in a fixed order; each runs to the next present one.
-    std::int64_t previous = kHeaderSize + std::int64_t(recordCount_) * recordSize_;
+    // Sections follow the records in a fixed order; each runs to the next present one, and the
+    // first begins where the records end.
+    const std::int64_t recordsEnd = kHeaderSize + std::int64_t(recordCount_) * recordSize_;
+    std::int64_t previous = recordsEnd;
     QString previousName = "records";
     int last = -1;
     for (int s = 0; s < kSectionCount; ++s) {
@@ -134,6 +139,9 @@ void TDataFileV2::ComputeSections(std::int64_t fileSize) {
         if (sectionOffsets_[s] < previous)
             Corrupt(Structure(s), sectionOffsets_[s], QString("the section starts before the end of the %1 at 0x%2")
                                                          .arg(previousName).arg(previous, 0, 16));
+        if (last < 0 && sectionOffsets_[s] != recordsEnd)
+            Corrupt(Structure(s), sectionOffsets_[s], QString("the section starts %1 bytes after the end of the records at 0x%2")
+                                                         .arg(sectionOffsets_[s] - recordsEnd).arg(recordsEnd, 0, 16));
         if (sectionOffsets_[s] > fileSize)
             Corrupt(Structure(s), sectionOffsets_[s], QString("the section starts past the end of the file (%1 bytes)").arg(fileSize));
         if (last >= 0) sectionSizes_[last] = sectionOffsets_[s] - sectionOffsets_[last];
@@ -142,6 +150,8 @@ void TDataFileV2::ComputeSections(std::int64_t fileSize) {
         last = s;
     }
     if (last >= 0) sectionSizes_[last] = fileSize - sectionOffsets_[last];
+    if (last < 0 && fileSize != recordsEnd)
+        Corrupt("records", recordsEnd, QString("%1 bytes follow the records, and no section holds them").arg(fileSize - recordsEnd));
     const std::int64_t indexSize = std::int64_t(recordCount_) * BytesForValue(recordCount_);
     for (int s : {kNameIndexSection, kAddressIndexSection})
         if (sectionOffsets_[s] > 0 && sectionSizes_[s] != indexSize)
@@ -178,8 +188,9 @@ void TDataFileV2::LoadDictionary(int section, int step) {
             OnProgress(progressText,
                        static_cast<int>(std::int64_t(entry) * 100 / (std::int64_t(count) * kDictionaryCount)) + stepPercent);
         };
-    dictionaries_[kDictionaryParts[section]] =
-        ReadDictionary({bytes, fileName_, offset, Structure(section), codePage_}, onEntry);
+    auto& dictionary = dictionaries_[kDictionaryParts[section]];
+    dictionary = ReadDictionary({bytes, fileName_, offset, Structure(section), codePage_}, onEntry);
+    valueLimits_[kDictionaryParts[section]] = static_cast<std::uint32_t>(dictionary->Count());
 }
 
 int TDataFileV2::IndexSection(TStoredOrder order, std::int64_t first, std::int64_t last) const {
@@ -271,10 +282,24 @@ void TDataFileV2::PhonePasses32Bits(int index, std::uint32_t value) const {
                                                 .arg(index).arg(value).arg(phoneBase_));
 }
 
+std::array<std::uint32_t, kRecordPartCount> TDataFileV2::NumbersOnlyLimits() {
+    std::array<std::uint32_t, kRecordPartCount> limits{};
+    for (TRecordPart part : {rpPhone, rpBuilding, rpFlat}) limits[part] = std::numeric_limits<std::uint32_t>::max();
+    return limits;
+}
+
+void TDataFileV2::NamesNoEntry(int index, TRecordPart part, std::uint32_t value) const {
+    Corrupt("records", RecordOffset(index), QString("record %1: the stored %2 %3 names no entry of the %4 of its dictionary")
+                                                .arg(index).arg(PartName(part)).arg(value).arg(valueLimits_[part]));
+}
+
 void TDataFileV2::ReadRawRecord(int index, TRawRecord& raw) {
     WhileOpen([&] {
         const std::uint8_t* record = RecordBytes(index);
-        for (int p = 0; p < kRecordPartCount; ++p) raw[p] = ReadBitField(record, recordSize_, bitOffsets_[p], widths_[p]);
+        for (int p = 0; p < kRecordPartCount; ++p) {
+            raw[p] = ReadBitField(record, recordSize_, bitOffsets_[p], widths_[p]);
+            CheckStoredValue(index, TRecordPart(p), raw[p]);
+        }
         raw[rpPhone] = DecodedPhone(raw[rpPhone], index);
     });
 }
@@ -282,6 +307,7 @@ void TDataFileV2::ReadRawRecord(int index, TRawRecord& raw) {
 std::uint32_t TDataFileV2::ReadRawValue(int index, TRecordPart part) {
     return WhileOpen([&] {
         const std::uint32_t value = ReadBitField(RecordBytes(index), recordSize_, bitOffsets_[part], widths_[part]);
+        CheckStoredValue(index, part, value);
         return part == rpPhone ? DecodedPhone(value, index) : value;
     });
 }
@@ -321,6 +347,7 @@ void TDataFileV2::ForgetContents() {
     sectionOffsets_ = {};
     sectionSizes_ = {};
     for (auto& dictionary : dictionaries_) dictionary.reset();
+    valueLimits_ = NumbersOnlyLimits();
     recordSize_ = totalBits_ = indexEntrySize_ = 0;
     phoneBase_ = recordCount_ = 0;
     codePage_ = langId_ = 0;

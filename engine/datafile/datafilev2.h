@@ -79,6 +79,11 @@ private:
                                          std::int64_t entryOffset) const;
     [[noreturn]] void NoRecord(int index) const;
     [[noreturn]] void PhonePasses32Bits(int index, std::uint32_t value) const;
+    // Stored value `value` of a part of record `index` passes the part's largest (valueLimits_).
+    [[noreturn]] void NamesNoEntry(int index, TRecordPart part, std::uint32_t value) const;
+    void CheckStoredValue(int index, TRecordPart part, std::uint32_t value) const {
+        if (value > valueLimits_[part]) NamesNoEntry(index, part, value);
+    }
     [[noreturn]] void Corrupt(const QString& structure, std::int64_t offset, const QString& fault) const;
     QString Structure(int section) const;
     QString ShortName() const;
@@ -94,6 +99,10 @@ private:
     std::array<std::int64_t, datafile::kSectionCount> sectionOffsets_{};
     std::array<std::uint8_t, kRecordPartCount> widths_{};
     std::array<int, kRecordPartCount> bitOffsets_{};
+    // The largest stored value of each part: a text part's dictionary count (0 without a
+    // dictionary), no limit for the numbers.
+    std::array<std::uint32_t, kRecordPartCount> valueLimits_ = NumbersOnlyLimits();
+    static std::array<std::uint32_t, kRecordPartCount> NumbersOnlyLimits();
     std::uint32_t phoneBase_ = 0;
     std::uint32_t recordCount_ = 0;
 };

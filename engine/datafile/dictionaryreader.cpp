@@ -29,19 +29,30 @@ std::unique_ptr<TWideStringList1> ReadDictionary(const TDictionarySource& source
 
     auto list = std::make_unique<TWideStringList1>();
     list->Reserve(static_cast<int>(count));
+    // The entries follow one another from the end of the offsets to the end of the section, as
+    // the writer lays them out: a count or an offset that leaves bytes over is damage.
+    std::int64_t entryEnd = entriesStart;
     for (std::uint32_t i = 0; i < count; ++i) {
         cursor.Seek(datafile::kDictionaryCountSize + std::int64_t(i) * offsetWidth);
         const std::uint32_t entryOffset = cursor.UN(offsetWidth);
-        if (entryOffset < entriesStart || entryOffset >= size)
-            cursor.Fail(QString("entry %1 starts at 0x%2, outside the entries of the section")
-                            .arg(i).arg(source.sectionOffset + entryOffset, 0, 16));
+        if (entryOffset != entryEnd)
+            cursor.Fail(QString("entry %1 starts at 0x%2, not at 0x%3 where the %4 end")
+                            .arg(i)
+                            .arg(source.sectionOffset + entryOffset, 0, 16)
+                            .arg(source.sectionOffset + entryEnd, 0, 16)
+                            .arg(i == 0 ? "offsets" : "entries before it"));
         cursor.Seek(entryOffset);
         const std::uint8_t length = cursor.U8();
         if (std::int64_t(length) * unitSize > cursor.Left())
             cursor.Fail(QString("entry %1 of %2 units runs past the section").arg(i).arg(length));
         list->Add(DecodeEntry(cursor.Bytes(std::int64_t(length) * unitSize), source.codePage));
+        entryEnd = cursor.Offset();
         if (onEntry) onEntry(i, count);
     }
+    if (entryEnd != size)
+        cursor.FailAt(entryEnd, QString("the %1 entries end %2 bytes before the section does")
+                                    .arg(count)
+                                    .arg(size - entryEnd));
     const int disorder = list->FirstOutOfOrder();
     if (disorder >= 0)
         ThrowCorrupt(source.fileName, source.structure, source.sectionOffset,

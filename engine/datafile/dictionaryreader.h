@@ -1,8 +1,9 @@
 #pragma once
 // Decodes a dictionary section as the dictionary writer (dictionarywriter.h) lays it out: the
 // count, the entry offsets, the entries. Every count, offset and length is checked against the
-// section, and the entries must be strictly ascending under the dictionary comparison, so that
-// stored value v keeps naming entry v - 1.
+// section: the entries follow one another from the end of the offsets and fill the section to its
+// end. They must be strictly ascending under the dictionary comparison, so that stored value v
+// keeps naming entry v - 1.
 
 #include <QByteArray>
 #include <QString>

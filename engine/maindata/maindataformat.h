@@ -16,6 +16,9 @@
 //              NamesOffset + 4*(M+2) + off[j]: u16 length, UTF-16LE code units
 //   pairs      at PairsOffset: i32 P, P pairs of i32 name id, i32 region id
 //
+// The header and the tables fill the file without gaps, the last table running to its end; each
+// record is filled exactly by its fields.
+//
 // Orderings the lookups rely on: intervals ascending and apart (see CompareInterval), names
 // ascending by WideUpperCase text compared by code unit, pairs ascending by name id.
 

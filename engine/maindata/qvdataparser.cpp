@@ -1,5 +1,7 @@
 #include "engine/maindata/qvdataparser.h"
 
+#include <algorithm>
+
 #include "engine/core/bytecodec.h"
 #include "engine/maindata/maindataformat.h"
 #include "engine/platform/textcase.h"
@@ -38,6 +40,7 @@ public:
         ReadRegions();
         ReadNames();
         ReadPairs();
+        CheckTablesFillTheFile();
         CheckParentChains();
         return std::move(tables_);
     }
@@ -69,8 +72,8 @@ private:
         return count;
     }
 
-    // The count + 1 offsets of a table's records, relative to where its records start; each
-    // record ends where the next begins.
+    // The count + 1 offsets of a table's records, relative to where its records start; the first
+    // record begins there, and each ends where the next begins.
     std::vector<std::int64_t> ReadRecordOffsets(ByteCursor& cursor, std::int64_t count) {
         cursor.Require(count + 1, 4);
         std::vector<std::int64_t> offsets;
@@ -78,6 +81,8 @@ private:
         for (std::int64_t k = 0; k <= count; ++k) {
             const std::int64_t at = cursor.Offset();
             offsets.push_back(cursor.U32());
+            if (k == 0 && offsets[0] != 0)
+                cursor.FailAt(at, QString("the first record begins %1 bytes after the offsets").arg(offsets[0]));
             if (k > 0 && offsets[k] < offsets[k - 1])
                 cursor.FailAt(at, QString("offset %1 of record %2 lies before that of record %3")
                                       .arg(offsets[k])
@@ -103,6 +108,7 @@ private:
         if (header_.IntervalCount < 0) table.Fail(QString("negative interval count %1").arg(header_.IntervalCount));
         table.Require(header_.IntervalCount, size);
         tables_.Intervals.resize(header_.IntervalCount);
+        AddTable("interval table", kHeaderSize, kHeaderSize + std::int64_t{header_.IntervalCount} * size);
         for (std::int32_t i = 0; i < header_.IntervalCount; ++i) {
             TQVInterval& interval = tables_.Intervals[i];
             interval.Index = i;
@@ -120,7 +126,8 @@ private:
         }
     }
 
-    // Hands `read` a cursor over each record of a table of variable-length records.
+    // Hands `read` a cursor over each record of a table of variable-length records; what `read`
+    // leaves of a record is damage.
     template <class ReadRecord>
     void ForEachRecord(std::int64_t tableOffset, std::int64_t count, const char* table,
                        const char* record, ReadRecord read) {
@@ -132,7 +139,10 @@ private:
             ByteCursor recordCursor(source_, QString("%1 %2").arg(record).arg(k),
                                     recordsStart + offsets[k], recordsStart + offsets[k + 1]);
             read(recordCursor, k);
+            if (recordCursor.Left() > 0)
+                recordCursor.Fail(QString("%1 bytes of the record are left over").arg(recordCursor.Left()));
         }
+        AddTable(table, tableOffset, recordsStart + offsets[count]);
     }
 
     void ReadRegions() {
@@ -170,6 +180,7 @@ private:
         table.Require(count, 4);
         for (int i = 0; i < count; ++i)
             tables_.TopRegions.push_back(ReadId(table, regionCount_, "top-level region", false));
+        AddTable("top-level table", header_.TopOffset, table.Offset());
         if (table.Offset() != header_.NamesOffset)
             table.Fail(QString("the names table must begin here, not at offset 0x%1")
                            .arg(header_.NamesOffset, 0, 16));
@@ -198,6 +209,39 @@ private:
             tables_.Pairs[i].NameId = ReadId(table, nameCount_, QString("pair %1: name").arg(i), false);
             tables_.Pairs[i].RegionId = ReadId(table, regionCount_, QString("pair %1: region").arg(i), false);
         }
+        AddTable("pair table", header_.PairsOffset, table.Offset());
+    }
+
+    // The bytes [begin, end) that a table's counts say it holds.
+    struct TableExtent {
+        const char* name;
+        std::int64_t begin;
+        std::int64_t end;
+    };
+
+    void AddTable(const char* name, std::int64_t begin, std::int64_t end) { extents_.push_back({name, begin, end}); }
+
+    // The header and the tables, in the order they lie, fill the file without a gap or an
+    // overlap: a count or an offset that a sound file would not have leaves one.
+    void CheckTablesFillTheFile() {
+        std::vector<TableExtent> extents = extents_;
+        extents.push_back({"header", 0, kHeaderSize});
+        std::stable_sort(extents.begin(), extents.end(),
+                         [](const TableExtent& a, const TableExtent& b) { return a.begin < b.begin; });
+        for (std::size_t i = 0; i < extents.size(); ++i) {
+            const TableExtent& table = extents[i];
+            if (i + 1 < extents.size() && table.end != extents[i + 1].begin)
+                ThrowCorrupt(source_.FileName, table.name, table.begin,
+                             QString("the table ends at 0x%1, but the next one, the %2, begins at 0x%3")
+                                 .arg(table.end, 0, 16)
+                                 .arg(extents[i + 1].name)
+                                 .arg(extents[i + 1].begin, 0, 16));
+            if (i + 1 == extents.size() && table.end != FileSize())
+                ThrowCorrupt(source_.FileName, table.name, table.begin,
+                             QString("the table ends at 0x%1, %2 bytes before the end of the file")
+                                 .arg(table.end, 0, 16)
+                                 .arg(FileSize() - table.end));
+        }
     }
 
     // Every walk up the tree must end at a top-level region.
@@ -223,6 +267,7 @@ private:
     std::int64_t regionCount_ = 0;
     std::int64_t nameCount_ = 0;
     TQVData::Tables tables_;
+    std::vector<TableExtent> extents_;
 };
 
 }  // namespace

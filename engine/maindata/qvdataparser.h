@@ -1,6 +1,7 @@
 #pragma once
 // Decodes the bytes of a main data file into its tables, checking every count, offset, id and
-// length against the file and its tables. Reads the layout that tools/builders/maindatawriter.cpp
+// length against the file and its tables: each record is filled exactly by its fields, and the
+// header and the tables fill the file, each ending where the next begins. Reads the layout that tools/builders/maindatawriter.cpp
 // writes (engine/maindata/maindataformat.h).
 
 #include <QByteArray>

@@ -88,37 +88,60 @@ INSTANTIATE_TEST_SUITE_P(
         DamageCase{"countLargerThanItsSection", [](QByteArray& f) { SetU32(f, 65, 100); },
                    "last name dictionary at offset 0x45: 100 entries of 1 bytes do not fit in the 16 bytes left"},
         DamageCase{"entryOffsetOutsideTheEntries", [](QByteArray& f) { f[69] = 2; },
-                   "last name dictionary at offset 0x46: entry 0 starts at 0x43, outside the entries of the section"},
+                   "last name dictionary at offset 0x46: entry 0 starts at 0x43, not at 0x47 where the offsets end"},
+        DamageCase{"dictionaryCountZero", [](QByteArray& f) { SetU32(f, 65, 0); },
+                   "last name dictionary at offset 0x45: the 0 entries end 16 bytes before the section does"},
+        DamageCase{"dictionaryCountLoweredByOne", [](QByteArray& f) { SetU32(f, 65, 1); },
+                   "last name dictionary at offset 0x46: entry 0 starts at 0x47, not at 0x46 where the offsets end"},
+        DamageCase{"nextDictionaryOffsetZero", [](QByteArray& f) { SetU32(f, SectionOffsetField(1), 0); },
+                   "last name dictionary at offset 0x55: the 2 entries end 10 bytes before the section does"},
+        DamageCase{"gapAfterTheRecords",
+                   [](QByteArray& f) {
+                       f.insert(65, '\0');
+                       for (int s = 0; s < kSectionCount; ++s)
+                           SetU32(f, SectionOffsetField(s), LoadUN(f.constData() + SectionOffsetField(s), 4) + 1);
+                   },
+                   "last name dictionary at offset 0x42: the section starts 1 bytes after the end of the records at 0x41"},
+        DamageCase{"phoneLengthZero", [](QByteArray& f) { f[kPhoneLengthOffset] = 0; },
+                   "header at offset 0x3b: phone length 0 lies outside 1 to 10 digits"},
+        DamageCase{"phoneLengthEleven", [](QByteArray& f) { f[kPhoneLengthOffset] = 11; },
+                   "header at offset 0x3b: phone length 11 lies outside 1 to 10 digits"},
         DamageCase{"entryPastItsSection", [](QByteArray& f) { f[78] = 0x7F; },
                    "last name dictionary at offset 0x4f: entry 1 of 127 units runs past the section"},
         DamageCase{"dictionaryOutOfOrder", [](QByteArray& f) { f[72] = char(0xDF); },
                    "last name dictionary at offset 0x41: entry 1 \"Петров\" does not sort above entry 0 \"Яванов\""}),
     [](const testing::TestParamInfo<DamageCase>& info) { return std::string(info.param.name); });
 
-TEST(DamagedFile, IndexEntryNamingNoRecordIsRejectedWhenRead) {
+// Damage inside the records and indexes loads, and is refused when the record is read.
+class DamagedRecord : public testing::TestWithParam<DamageCase> {};
+
+TEST_P(DamagedRecord, LoadsAndIsRejectedWhenRead) {
     QByteArray bytes = TinyFile();
-    bytes[125] = 5;
+    GetParam().damage(bytes);
     TempFolder folder;
-    folder.WriteFile("index.dat", bytes);
-    TDataFileV2 file(folder.File("index.dat"));
-    EXPECT_EQ(file.RecordAt(1, soNameIndex), 1);
+    folder.WriteFile("damaged.dat", bytes);
+    TDataFileV2 file(folder.File("damaged.dat"));
+    ASSERT_NO_THROW(file.EnsureLoaded());
     try {
-        file.RecordAt(0, soNameIndex);
+        ProbeDataFile(file.FileName());
         FAIL() << "read";
     } catch (const CorruptFileError& e) {
-        EXPECT_TRUE(e.Message().endsWith("name index at offset 0x7d: entry 0 names record 5 of 2")) << e.what();
+        EXPECT_TRUE(e.Message().contains(QString::fromUtf8(GetParam().message))) << e.what();
     }
 }
 
-TEST(DamagedFile, PhoneBeyond32BitsIsRejectedWhenRead) {
-    QByteArray bytes = TinyFile();
-    SetU32(bytes, kPhoneBaseOffset, 0xFFFFFFFF);
-    TempFolder folder;
-    folder.WriteFile("phone.dat", bytes);
-    TDataFileV2 file(folder.File("phone.dat"));
-    TRawRecord raw;
-    EXPECT_THROW(file.ReadRawRecord(1, raw), CorruptFileError);
-}
+// Record 0 is 100 Иванов Иван, Город, building 12, apartment letter а: phone bits 0-1, last name
+// 2-3, first name 4, building 5-8, town 9, apartment letter 10.
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DamagedRecord,
+    testing::Values(
+        DamageCase{"indexEntryNamesNoRecord", [](QByteArray& f) { f[125] = 5; },
+                   "name index at offset 0x7d: entry 0 names record 5 of 2"},
+        DamageCase{"phoneBeyond32Bits", [](QByteArray& f) { SetU32(f, kPhoneBaseOffset, 0xFFFFFFFF); },
+                   "records at offset 0x3f: record 1: stored phone 2 plus the phone base 4294967295 passes 32 bits"},
+        DamageCase{"storedTextBeyondItsDictionary", [](QByteArray& f) { f[61] = char(f[61] | 0x0C); },
+                   "records at offset 0x3d: record 0: the stored last name 3 names no entry of the 2 of its dictionary"}),
+    [](const testing::TestParamInfo<DamageCase>& info) { return std::string(info.param.name); });
 
 TEST(DamagedFile, NoTruncationOrFlippedByteReadsOutsideTheFile) {
     const QByteArray good = TinyFile();

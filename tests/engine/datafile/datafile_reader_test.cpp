@@ -103,6 +103,7 @@ TEST(DataFileReader, AFileOfNoPartsAndNoRecordsLoadsEmptyAndFindsNothing) {
     for (int s = 0; s < datafile::kDictionaryCount; ++s)
         PatchU32(bytes, datafile::SectionOffsetField(s), datafile::kHeaderSize + 4 * s);
     PatchU32(bytes, datafile::kCodePageOffset, 1251);
+    bytes[datafile::kPhoneLengthOffset] = 7;
     bytes[datafile::kLayoutOffset] = char(datafile::kLayoutBitPacked);
     bytes.append(QByteArray(4 * datafile::kDictionaryCount, '\0'));
     TempFolder folder;

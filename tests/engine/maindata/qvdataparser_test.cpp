@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/core/bytecodec.h"
 #include "engine/core/errors.h"
 #include "tests/support/maindatafixture.h"
@@ -36,10 +38,13 @@ TEST(MainDataLayout, TinyPlanGivesTheseBytes) {
 
 void PutU32(QByteArray& bytes, qsizetype offset, std::uint32_t value) { PatchU32(bytes, offset, value); }
 
+const std::string kTwoIntervalsPlan = std::string(kTinyPlan) + "interval 7496 7496 74969 1 1\n";
+
 struct DamageCase {
     const char* name;
     std::function<void(QByteArray&)> damage;
     const char* fault;
+    const char* plan = kTinyPlan;
 };
 
 void PrintTo(const DamageCase& damage, std::ostream* out) { *out << damage.name; }
@@ -73,12 +78,25 @@ const DamageCase kDamages[] = {
     {"PairNameOutside", [](QByteArray& b) { PutU32(b, 136, 5); }, "pair 0: name 5 lies outside"},
     {"PairRegionOutside", [](QByteArray& b) { PutU32(b, 140, 9); }, "pair 0: region 9 lies outside"},
     {"PairTableOutside", [](QByteArray& b) { PutU32(b, 12, 5000); }, "pair table at offset 0x1388: starts outside"},
+    {"IntervalCountZero", [](QByteArray& b) { PutU32(b, 16, 0); },
+     "interval table at offset 0x16: the table ends at 0x16, but the next one, the region table, begins at 0x29"},
+    {"IntervalCountHalved", [](QByteArray& b) { PutU32(b, 16, 1); },
+     "interval table at offset 0x16: the table ends at 0x29, but the next one, the region table, begins at 0x3c",
+     kTwoIntervalsPlan.c_str()},
+    {"PairCountZero", [](QByteArray& b) { PutU32(b, 132, 0); },
+     "pair table at offset 0x84: the table ends at 0x88, 16 bytes before the end of the file"},
+    {"PairsOffsetMovedBy4", [](QByteArray& b) { PutU32(b, 12, 0x88); },
+     "names table at offset 0x68: the table ends at 0x84, but the next one, the pair table, begins at 0x88"},
+    {"RegionRecordLeftOver", [](QByteArray& b) { b[73] = 0; },
+     "region 0 at offset 0x4b: 1 bytes of the record are left over"},
+    {"FirstRecordAfterTheOffsets", [](QByteArray& b) { PutU32(b, 45, 1); },
+     "region table at offset 0x2d: the first record begins 1 bytes after the offsets"},
 };
 
 class DamagedMainData : public ::testing::TestWithParam<DamageCase> {};
 
 TEST_P(DamagedMainData, IsRejectedNamingTheFileAndTheFault) {
-    QByteArray bytes = MainDataBytes(kTinyPlan);
+    QByteArray bytes = MainDataBytes(GetParam().plan);
     GetParam().damage(bytes);
     try {
         ParseMainData(bytes, "Data/tarvelingdex.dat");
