@@ -268,10 +268,14 @@ private:
     int lastLevel_ = 0;
 };
 
-// The records whose phones lie in the query's range, or every record without a range.
-std::optional<TPositionBlock> FindPhoneRange(TDataFile& file, const TQuery& query) {
+// The records whose phones lie in the query's range, or every record without a range. Only a
+// range over some records reads the file, which `open` then keeps open.
+std::optional<TPositionBlock> FindPhoneRange(TDataFile& file, const TQuery& query,
+                                             std::optional<TOpenBracket>& open) {
     const int last = file.RecordCount() - 1;
     if (query.RangeFrom == 0) return TPositionBlock{0, last};
+    if (last < 0) return std::nullopt;
+    open.emplace(file);
     TStoredOrderReader records(file, soRecords);
     return records.FindKeyRange(rpPhone, 0, last, query.RangeFrom, query.RangeTo);
 }
@@ -286,22 +290,25 @@ bool HasConditionOnAbsentPart(TDataFile& file, const TConditionTexts& texts) {
 
 void SearchDataFile(TDataFile& file, const TQuery& query, const IPtr<ISearchResults>& results,
                     const QString& ownerRegionName) {
+    // The steps keep this order, which decides what a file that failed to load (no parts, no
+    // records, no phone length) answers later: a condition on a part it lacks or a range over its
+    // no records finds nothing without opening it; only a search that reads opens it again.
     file.EnsureLoaded();
-    TSearchResults* const hits = ResultSetOf(results);
-    if (!hits) return;
-    const int fileIndex = ListedPosition(file, *hits);
-    if (fileIndex < 0) return;
-
     TConditionTexts texts(query.Conditions);
     if (texts.IsGiven(rpTown) && SameTextIgnoringCase(ownerRegionName, texts[rpTown])) texts.Clear(rpTown);
     if (HasConditionOnAbsentPart(file, texts)) return;
 
-    TOpenBracket open(file);
-    const auto window = FindPhoneRange(file, query);
+    std::optional<TOpenBracket> open;
+    const auto window = FindPhoneRange(file, query, open);
     if (!window) return;
     const TQueryClass queryClass = ClassifyQuery(file.PhoneLength(), texts);
+    TSearchResults* const hits = ResultSetOf(results);
+    if (!hits) return;
+    const int fileIndex = ListedPosition(file, *hits);
+    if (fileIndex < 0) return;
     if (queryClass == qcNone) return hits->AddRange(fileIndex, window->First, window->Last);
 
+    if (!open) open.emplace(file);
     const TCompiledConditions compiled(file, query, texts);
     if (compiled.MatchesNothing()) return;
     const bool rangeWindow = queryClass == qcPhone;

@@ -213,4 +213,52 @@ TEST(FileSearchDamage, AnIndexEntryNamingNoRecordIsReported) {
     EXPECT_EQ(results->Count(), 5);
 }
 
+// A file that cannot be opened: its first search raises the open error, whatever the query;
+// from then on it is a file without parts or records. A query on a part it lacks, or a range
+// over its no records, then finds nothing without opening it; a query without conditions is one
+// of the phone order (the file has no phone length), which opens the file and raises again.
+struct UnopenedCase {
+    const char* name;
+    std::int32_t rangeFrom;
+    std::int32_t rangeTo;
+    QString lastName;
+    bool raisesAgain;
+};
+
+void PrintTo(const UnopenedCase& c, std::ostream* os) { *os << c.name; }
+
+class UnopenedFileSearch : public testing::TestWithParam<UnopenedCase> {};
+
+TEST_P(UnopenedFileSearch, RaisesAtTheFirstSearch) {
+    TempFolder folder;
+    const QString path = folder.File("3852.dat");
+    const IPtr<TDataFile> file = TDataFile::CreateDataFile(path);
+    const IPtr<TSearchResults> results = MakeCounted(new TSearchResults);
+    results->AddDataFile(IPtr<IDataFile>(file.get()));
+    TQuery query;
+    ClearRecord(query.Conditions);
+    if (GetParam().rangeFrom != 0) {
+        query.RangeFrom = GetParam().rangeFrom;
+        query.RangeTo = GetParam().rangeTo;
+    }
+    SetPartText(query.Conditions, rpLastName, GetParam().lastName);
+    for (bool first : {true, false}) {
+        try {
+            file->Search(query, IPtr<ISearchResults>(results.get()));
+            EXPECT_FALSE(first || GetParam().raisesAgain) << "searched";
+        } catch (const FileAccessError& e) {
+            EXPECT_TRUE(first || GetParam().raisesAgain) << e.what();
+            EXPECT_TRUE(e.Message().startsWith(path + ": cannot open")) << e.what();
+        }
+    }
+    EXPECT_EQ(results->Count(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Queries, UnopenedFileSearch,
+                         testing::Values(UnopenedCase{"noCondition", 0, 0, {}, true},
+                                         UnopenedCase{"rangeOnly", 121001, 300041, {}, false},
+                                         UnopenedCase{"lastName", 0, 0, "Иванов", false},
+                                         UnopenedCase{"lastNameInARange", 121001, 300041, "Иванов", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
