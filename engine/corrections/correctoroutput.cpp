@@ -43,7 +43,7 @@ QString OutputName(int k, TDigitWriters& writers, TCorrector& corrector) {
 std::vector<TOutputFile> NameOutputs(TDigitWriters& writers, TCorrector& corrector) {
     std::vector<TOutputFile> outputs;
     for (int k = 0; k < TDigitWriters::kCount; ++k) {
-        if (writers.Writer(k).Count() == 0) continue;
+        if (writers.EntryCount(k) == 0) continue;
         const QString name = OutputName(k, writers, corrector);
         if (name.isEmpty()) continue;
         CheckPlainFileName(name);

@@ -1,5 +1,7 @@
 #include "engine/corrections/digitwriters.h"
 
+#include "engine/datafile/datafileformat.h"
+
 namespace {
 
 int DecimalDigits(std::uint32_t number) {
@@ -12,7 +14,7 @@ int DecimalDigits(std::uint32_t number) {
 
 TDigitWriters::TDigitWriters(IDataFile& source, const TDataProgressEvent& onProgress)
     : phoneLength_(source.PhoneLength()) {
-    for (int k = 0; k < kCount; ++k) {
+    for (int k = 0; k < kCount && phoneLength_ + k <= datafile::kMaxPhoneLength; ++k) {
         writers_[k] = std::make_unique<TPhoneCreator>(static_cast<std::uint8_t>(phoneLength_ + k), source.CodePage(),
                                                       source.LangId(), true);
         writers_[k]->OnProgress = onProgress;

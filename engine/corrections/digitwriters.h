@@ -2,7 +2,8 @@
 // The ten writers of a correction run, one per digit count: writer k takes the entries whose
 // phone numbers have P + k digits, P being the corrected file's phone length; entries without a
 // phone or with fewer digits go to writer 0. The writers collect in list mode, in the corrected
-// file's code page and language.
+// file's code page and language. Digit counts beyond the 10 of a 32-bit number get no writer: no
+// entry can have them.
 
 #include <array>
 #include <cstdint>
@@ -24,6 +25,9 @@ public:
     // more than P + 9 digits.
     bool Add(const TPhoneRecord& rec);
     int PhoneLength() const { return phoneLength_; }
+    // The entries of writer k (0 for a digit count without a writer).
+    int EntryCount(int k) const { return writers_[k] ? writers_[k]->Count() : 0; }
+    // Writer k, which must have entries.
     TPhoneCreator& Writer(int k) { return *writers_[k]; }
 
 private:

@@ -44,8 +44,8 @@ std::uint8_t BinaryDigits(std::uint32_t value) {
     return digits;
 }
 
-std::uint32_t PowerOfTen(int digits) {
-    std::uint32_t power = 1;
+std::uint64_t PowerOfTen(int digits) {
+    std::uint64_t power = 1;
     for (int i = 0; i < digits; ++i) power *= 10;
     return power;
 }
@@ -304,11 +304,14 @@ void TSaveRun::AppendIndex(int section, int stepText, const TKeyOrder& order) {
 
 TPhoneCreator::TPhoneCreator(std::uint8_t digits, std::uint16_t codePage, std::uint16_t langId, bool listMode)
     : codePage_(codePage), langId_(langId), digits_(digits), listMode_(listMode) {
+    if (digits < kMinPhoneLength || digits > kMaxPhoneLength)
+        throw InvalidValueError(QString("a directory's phone numbers have %1 to %2 digits, not %3")
+                                    .arg(kMinPhoneLength).arg(kMaxPhoneLength).arg(digits));
     if (listMode) return;
     if (digits > kMaxDirectDigits)
         throw InvalidValueError(QString("direct mode holds numbers of at most %1 digits, not %2")
                                     .arg(kMaxDirectDigits).arg(digits));
-    slots_ = std::make_unique<TPhoneSlots>(PowerOfTen(digits));
+    slots_ = std::make_unique<TPhoneSlots>(static_cast<std::uint32_t>(PowerOfTen(digits)));
 }
 
 TPhoneCreator::~TPhoneCreator() = default;
@@ -324,6 +327,10 @@ void TPhoneCreator::AddItem(std::uint32_t phone, const QString& lastName, const 
                             const QString& middleName, const QString& town, const QString& street,
                             std::int32_t building, const QString& buildingC, std::int32_t flat,
                             const QString& flatC) {
+    // A longer number would lie beyond the digits of every phone search of the file.
+    if (phone >= PowerOfTen(digits_))
+        throw InvalidValueError(QString("phone number %1 has more than the %2 digits of the directory")
+                                    .arg(phone).arg(digits_));
     TPhoneItem item{phone, lastName, firstName, middleName, town, street, building, buildingC, flat, flatC};
     if (listMode_) {
         if (items_.size() >= kMaxEntries)
@@ -332,9 +339,6 @@ void TPhoneCreator::AddItem(std::uint32_t phone, const QString& lastName, const 
         items_.push_back(std::move(item));
         return;
     }
-    if (phone >= PowerOfTen(digits_))
-        throw InvalidValueError(QString("phone number %1 has more than the %2 digits of the directory")
-                                    .arg(phone).arg(digits_));
     const std::uint32_t slot = slots_->Get(phone);
     if (slot == TPhoneSlots::kNone) {
         slots_->Set(phone, static_cast<std::uint32_t>(items_.size()));

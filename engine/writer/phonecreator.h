@@ -51,7 +51,7 @@ extern std::uint16_t ItemCompareLangId;
 
 class TPhoneCreator {
 public:
-    // Direct mode throws InvalidValueError for `digits` of 10 or more.
+    // Throws InvalidValueError for `digits` outside 1 to 10, and in direct mode of 10.
     TPhoneCreator(std::uint8_t digits, std::uint16_t codePage, std::uint16_t langId, bool listMode);
     ~TPhoneCreator();
     TPhoneCreator(const TPhoneCreator&) = delete;
@@ -59,7 +59,7 @@ public:
 
     // Takes the numbers through GetPartInt and the texts through GetPartText.
     void AddRecord(const TPhoneRecord& rec);
-    // Direct mode throws InvalidValueError for a number of more than Digits digits.
+    // Throws InvalidValueError for a number of more than Digits digits.
     void AddItem(std::uint32_t phone, const QString& lastName, const QString& firstName,
                  const QString& middleName, const QString& town, const QString& street,
                  std::int32_t building, const QString& buildingC, std::int32_t flat,

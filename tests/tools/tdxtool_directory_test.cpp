@@ -43,7 +43,15 @@ INSTANTIATE_TEST_SUITE_P(
                                      "the phone \"-2\" is not a number from 0 to 2147483647"},
                     MalformedRowCase{"phoneTooLarge", "99999999999\t\t\t\t\t\t\t\t\t\n",
                                      "the phone \"99999999999\" is not a number from 0 to 2147483647"},
-                    MalformedRowCase{"notUtf8", "2\t\xC8\xE2\t\t\t\t\t\t\t\t\n", "the line is not UTF-8 text"}),
+                    MalformedRowCase{"notUtf8", "2\t\xC8\xE2\t\t\t\t\t\t\t\t\n", "the line is not UTF-8 text"},
+                    MalformedRowCase{"nulInThePhone", QByteArray("2") + '\0' + "5\t\t\t\t\t\t\t\t\t\n",
+                                     "the phone holds the control character U+0000 at character 2"},
+                    MalformedRowCase{"controlInTheBuilding", "2\t\t\t\t\t\t\x01" "12\t\t\t\n",
+                                     "the building holds the control character U+0001 at character 1"},
+                    MalformedRowCase{"deleteInTheFlat", "2\t\t\t\t\t\t\t\t4\x7F\t\n",
+                                     "the flat holds the control character U+007F at character 2"},
+                    MalformedRowCase{"c1ControlInThePhone", "2\xC2\x85\t\t\t\t\t\t\t\t\t\n",
+                                     "the phone holds the control character U+0085 at character 2"}),
     [](const testing::TestParamInfo<MalformedRowCase>& info) { return std::string(info.param.name); });
 
 TEST(DirectoryRows, ReadTheColumnsInDisplayOrderWithEmptyNumbersAsZero) {
@@ -123,7 +131,13 @@ INSTANTIATE_TEST_SUITE_P(
                        "@short.dat: header at offset 0x0: the file holds 20 bytes", 1},
         FailingRunCase{"unknownPart", {"dict", "@short.dat", "phone"}, "\"phone\" is not a text part", 2},
         FailingRunCase{"badOption", {"build", "--digits", "x", "@bad.tsv", "@out.dat"},
-                       "--digits takes a number from 0 to 255", 2}),
+                       "--digits takes a number from 1 to 10, not \"x\"", 2},
+        FailingRunCase{"noDigits", {"build", "--digits", "0", "@big.tsv", "@out.dat"},
+                       "--digits takes a number from 1 to 10, not \"0\"", 2},
+        FailingRunCase{"elevenDigits", {"build", "--digits", "11", "@big.tsv", "@out.dat"},
+                       "--digits takes a number from 1 to 10, not \"11\"", 2},
+        FailingRunCase{"listModeNumberBeyondTheDigits", {"build", "--digits", "1", "@big.tsv", "@out.dat"},
+                       "@big.tsv: line 1: phone number 25 has more than the 1 digits of the directory", 1}),
     [](const testing::TestParamInfo<FailingRunCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

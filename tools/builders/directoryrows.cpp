@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QStringDecoder>
 #include <QStringList>
+#include <algorithm>
 #include <limits>
 
 #include "engine/core/errors.h"
@@ -14,9 +15,16 @@ namespace {
     throw TdxError(QString("%1: line %2: %3").arg(path).arg(line).arg(fault));
 }
 
-// Phone numbers are unsigned; building and apartment numbers signed.
+// Phone numbers are unsigned; building and apartment numbers signed. A control character is
+// refused before the conversion, which would stop at a NUL and take the digits before it.
 std::int32_t ParseNumber(const QString& text, TRecordPart part, const QString& path, int line) {
     if (text.isEmpty()) return 0;
+    const auto control = std::ranges::find_if(text, [](QChar c) { return c.category() == QChar::Other_Control; });
+    if (control != text.end())
+        Malformed(path, line, QString("the %1 holds the control character U+%2 at character %3")
+                                  .arg(ToolPartName(part))
+                                  .arg(QString::number(control->unicode(), 16).toUpper().rightJustified(4, u'0'))
+                                  .arg(control - text.begin() + 1));
     bool ok = false;
     const std::int64_t value = text.toLongLong(&ok);
     const std::int64_t lowest = part == rpPhone ? 0 : std::numeric_limits<std::int32_t>::min();

@@ -3,6 +3,7 @@
 // progress to standard error.
 
 #include "engine/core/errors.h"
+#include "engine/datafile/datafileformat.h"
 #include "engine/writer/phonecreator.h"
 #include "tools/tdxtool/command.h"
 #include "tools/builders/directoryrows.h"
@@ -18,11 +19,12 @@ struct BuildOptions {
     QString output;
 };
 
-int NumberOption(const QString& name, const QString& value, int highest) {
+int NumberOption(const QString& name, const QString& value, int lowest, int highest) {
     bool ok = false;
     const int number = value.toInt(&ok);
-    if (!ok || number < 0 || number > highest)
-        throw UsageError(QString("%1 takes a number from 0 to %2, not \"%3\"").arg(name).arg(highest).arg(value).toStdString());
+    if (!ok || number < lowest || number > highest)
+        throw UsageError(QString("%1 takes a number from %2 to %3, not \"%4\"")
+                             .arg(name).arg(lowest).arg(highest).arg(value).toStdString());
     return number;
 }
 
@@ -38,11 +40,11 @@ BuildOptions ParseOptions(QStringList args) {
         if (args.isEmpty()) throw UsageError(QString("%1 needs a value").arg(arg).toStdString());
         const QString value = args.takeFirst();
         if (arg == "--digits")
-            options.digits = NumberOption(arg, value, 255);
+            options.digits = NumberOption(arg, value, datafile::kMinPhoneLength, datafile::kMaxPhoneLength);
         else if (arg == "--codepage")
-            options.codePage = NumberOption(arg, value, 65535);
+            options.codePage = NumberOption(arg, value, 0, 65535);
         else if (arg == "--lang")
-            options.langId = NumberOption(arg, value, 65535);
+            options.langId = NumberOption(arg, value, 0, 65535);
         else if (arg == "--mode" && (value == "list" || value == "direct" || value == "replace"))
             options.mode = value;
         else

@@ -299,12 +299,56 @@ TEST(PhoneCreatorLimits, RefusesACodePageTheReaderCannotRead) {
     }
 }
 
-TEST(PhoneCreatorLimits, DirectModeRefusesTooManyDigitsAndNumbersBeyondThem) {
-    EXPECT_THROW(TPhoneCreator(10, 1251, 1049, false), InvalidValueError);
-    TPhoneCreator creator(3, 1251, 1049, false);
-    EXPECT_THROW(creator.AddItem(1000, {}, {}, {}, {}, {}, 0, {}, 0, {}), InvalidValueError);
-    EXPECT_NO_THROW(creator.AddItem(999, {}, {}, {}, {}, {}, 0, {}, 0, {}));
+// The digit counts a creator takes, and the numbers it then refuses, in both modes.
+struct DigitsCase {
+    const char* name;
+    int digits;
+    bool listMode;
+    const char* refusedCreation;  // nullptr: created
+    std::uint32_t largestTaken;
+};
+
+void PrintTo(const DigitsCase& c, std::ostream* os) { *os << c.name; }
+
+class PhoneCreatorDigits : public testing::TestWithParam<DigitsCase> {};
+
+TEST_P(PhoneCreatorDigits, RefusesDigitCountsAndNumbersBeyondThem) {
+    const DigitsCase& c = GetParam();
+    const auto digits = static_cast<std::uint8_t>(c.digits);
+    if (c.refusedCreation) {
+        try {
+            TPhoneCreator creator(digits, 1251, 1049, c.listMode);
+            FAIL() << "created";
+        } catch (const InvalidValueError& e) {
+            EXPECT_EQ(e.Message(), c.refusedCreation);
+        }
+        return;
+    }
+    TPhoneCreator creator(digits, 1251, 1049, c.listMode);
+    EXPECT_NO_THROW(creator.AddItem(c.largestTaken, {}, {}, {}, {}, {}, 0, {}, 0, {}));
+    if (c.digits == 10) return;  // every 32-bit number has at most 10 digits
+    try {
+        creator.AddItem(c.largestTaken + 1, {}, {}, {}, {}, {}, 0, {}, 0, {});
+        FAIL() << "added";
+    } catch (const InvalidValueError& e) {
+        EXPECT_EQ(e.Message(), QString("phone number %1 has more than the %2 digits of the directory")
+                                   .arg(c.largestTaken + 1).arg(c.digits));
+    }
+    EXPECT_EQ(creator.Count(), 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PhoneCreatorDigits,
+    testing::Values(
+        DigitsCase{"listNoDigits", 0, true, "a directory's phone numbers have 1 to 10 digits, not 0", 0},
+        DigitsCase{"directNoDigits", 0, false, "a directory's phone numbers have 1 to 10 digits, not 0", 0},
+        DigitsCase{"listElevenDigits", 11, true, "a directory's phone numbers have 1 to 10 digits, not 11", 0},
+        DigitsCase{"directTenDigits", 10, false, "direct mode holds numbers of at most 9 digits, not 10", 0},
+        DigitsCase{"listOneDigit", 1, true, nullptr, 9},
+        DigitsCase{"listThreeDigits", 3, true, nullptr, 999},
+        DigitsCase{"directThreeDigits", 3, false, nullptr, 999},
+        DigitsCase{"listTenDigits", 10, true, nullptr, 4294967295u}),
+    [](const testing::TestParamInfo<DigitsCase>& info) { return std::string(info.param.name); });
 
 TEST(PhoneCreatorProgress, ReportsTheStepsInOrder) {
     TPhoneCreator creator(3, 1251, 1049, false);
