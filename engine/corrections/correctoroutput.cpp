@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/corrections/corrector.h"
+#include "engine/corrections/outputfilename.h"
 #include "engine/datafile/datafile.h"
 #include "engine/core/errors.h"
 #include "engine/core/muldiv.h"
@@ -22,17 +23,6 @@ struct TOutputFile {
     std::vector<int> Writers;
 };
 
-// A name that could lead out of SaveData or that no file can have is refused.
-void CheckPlainFileName(const QString& name) {
-    static const QString kNotInFileNames = QStringLiteral("<>:\"/\\|?*");
-    const bool plain = name != u"." && name != u".." && std::ranges::none_of(name, [](QChar c) {
-                           return c.unicode() < 0x20 || kNotInFileNames.contains(c);
-                       });
-    if (!plain)
-        throw InvalidValueError(
-            QString("\"%1\" cannot name a corrected file: give a file name without a folder").arg(name));
-}
-
 QString OutputName(int k, TDigitWriters& writers, TCorrector& corrector) {
     if (k == 0) return QFileInfo(corrector.DataFile->FileName()).fileName();
     QString name;
@@ -46,7 +36,7 @@ std::vector<TOutputFile> NameOutputs(TDigitWriters& writers, TCorrector& correct
         if (writers.EntryCount(k) == 0) continue;
         const QString name = OutputName(k, writers, corrector);
         if (name.isEmpty()) continue;
-        CheckPlainFileName(name);
+        CheckOutputFileName(name);
         const auto same = std::ranges::find_if(outputs, [&name](const TOutputFile& output) {
             return output.Name.compare(name, Qt::CaseInsensitive) == 0;
         });

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "engine/corrections/corrector.h"
+#include "engine/corrections/outputfilename.h"
 #include "engine/datafile/datafilev2.h"
 #include "engine/core/errors.h"
 #include "engine/corrections/phonemask.h"
@@ -261,13 +262,62 @@ TEST_F(Corrections, OutputsSharingANameAreMergedIntoOneFile) {
     }
 }
 
-TEST_F(Corrections, NamesWithAFolderOrForbiddenCharactersAreRefusedBeforeWriting) {
-    for (const char* answer : {"../3852.7.dat", "sub/3852.7.dat", "/tmp/3852.7.dat", "..", "a:b.dat", "tab\t.dat"}) {
-        TCorrector corrector(file_);
-        Change(Update(corrector, 2), rpPhone, "7######");
-        corrector.OnNewDigits = [answer](int, TCorrector&, QString& name) { name = answer; };
-        EXPECT_THROW(corrector.Apply(), InvalidValueError) << answer;
-        EXPECT_FALSE(QFile::exists(Saved("3852.dat"))) << answer;
+struct RefusedNameCase {
+    const char* name;
+    QString answer;
+    QString message;  // after "<answer as shown>" cannot name a corrected file:
+};
+
+void PrintTo(const RefusedNameCase& c, std::ostream* os) { *os << c.name; }
+
+class RefusedName : public Corrections, public ::testing::WithParamInterface<RefusedNameCase> {};
+
+TEST_P(RefusedName, IsRefusedBeforeAnythingIsWritten) {
+    TCorrector corrector(file_);
+    Change(Update(corrector, 2), rpPhone, "7######");
+    corrector.OnNewDigits = [](int, TCorrector&, QString& name) { name = GetParam().answer; };
+    try {
+        corrector.Apply();
+        FAIL() << "applied";
+    } catch (const InvalidValueError& e) {
+        EXPECT_TRUE(e.Message().endsWith("cannot name a corrected file: " + GetParam().message)) << e.what();
+    }
+    EXPECT_FALSE(QFile::exists(Saved("3852.dat")));
+}
+
+const QString kFolder = "give a file name without a folder";
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, RefusedName,
+    ::testing::Values(RefusedNameCase{"parentFolder", "../3852.7.dat", kFolder},
+                      RefusedNameCase{"subFolder", "sub/3852.7.dat", kFolder},
+                      RefusedNameCase{"absolutePath", "/tmp/3852.7.dat", kFolder},
+                      RefusedNameCase{"dotDot", "..", kFolder},
+                      RefusedNameCase{"colon", "a:b.dat", kFolder},
+                      RefusedNameCase{"tab", "tab\t.dat", "it holds the control character U+0009"},
+                      RefusedNameCase{"delete", "del\x7F.dat", "it holds the control character U+007F"},
+                      RefusedNameCase{"c1First", QString("a") + QChar(0x80) + ".dat", "it holds the control character U+0080"},
+                      RefusedNameCase{"c1Last", QString("a") + QChar(0x9F) + ".dat", "it holds the control character U+009F"},
+                      RefusedNameCase{"leftToRightEmbedding", QString(QChar(0x202A)) + "a.dat",
+                                      "it holds the direction control U+202A"},
+                      RefusedNameCase{"rightToLeftOverride", QString("3852") + QChar(0x202E) + "tad.7",
+                                      "it holds the direction control U+202E"},
+                      RefusedNameCase{"leftToRightIsolate", QString("a") + QChar(0x2066) + ".dat",
+                                      "it holds the direction control U+2066"},
+                      RefusedNameCase{"popDirectionalIsolate", QString("a") + QChar(0x2069) + ".dat",
+                                      "it holds the direction control U+2069"},
+                      RefusedNameCase{"longAscii", QString(252, u'a') + ".dat",
+                                      "it takes 256 bytes, more than the 255 of a file name"},
+                      RefusedNameCase{"longInUtf8", QString(126, u'Ж') + ".dat",
+                                      "it takes 256 bytes, more than the 255 of a file name"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(RefusedNameMessage, ShowsHiddenCharactersAsCodePoints) {
+    try {
+        CheckOutputFileName(QString("3852") + QChar(0x202E) + "tad.7");
+        FAIL() << "accepted";
+    } catch (const InvalidValueError& e) {
+        EXPECT_EQ(e.Message(), "\"3852<U+202E>tad.7\" cannot name a corrected file: it holds the direction control U+202E");
     }
 }
 
