@@ -39,7 +39,7 @@ void StartPhoneDataModule() {
 }
 
 void StopPhoneDataModule() {
-    RegionCache.clear();
+    RegionCache.Clear();
     MainData.reset();
     BusinessForms.clear();
     PatronymicEndings.clear();

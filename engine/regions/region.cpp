@@ -15,7 +15,7 @@ IPtr<IRegion> TRegion::GetById(int id) {
     TQVRegion record;
     RequireMainData().ReadRegion(id, record);
     IPtr<IRegion> region = Create(record);
-    RegionCache.push_back(region);
+    RegionCache.Append(region);
     return region;
 }
 

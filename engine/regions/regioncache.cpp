@@ -4,20 +4,31 @@
 
 #include "engine/datafile/datafile.h"
 
-std::vector<IPtr<IRegion>> RegionCache;
+TRegionList RegionCache;
 
-int RegionCount() { return static_cast<int>(RegionCache.size()); }
+void TRegionList::Append(const IPtr<IRegion>& region) {
+    indexOfId_.try_emplace(region->Id(), Count());
+    regions_.push_back(region);
+}
+
+void TRegionList::Clear() {
+    indexOfId_.clear();
+    regions_.clear();
+}
+
+IPtr<IRegion> TRegionList::FindById(int id) const {
+    const auto found = indexOfId_.find(id);
+    return found == indexOfId_.end() ? IPtr<IRegion>() : regions_[found->second];
+}
+
+int RegionCount() { return RegionCache.Count(); }
 
 IPtr<IRegion> GetRegion(int index) {
     if (index < 0 || index >= RegionCount()) return {};
     return RegionCache[index];
 }
 
-IPtr<IRegion> FindCachedRegion(int id) {
-    for (const IPtr<IRegion>& region : RegionCache)
-        if (region->Id() == id) return region;
-    return {};
-}
+IPtr<IRegion> FindCachedRegion(int id) { return RegionCache.FindById(id); }
 
 IPtr<IDataFile> TDataFile::FindLoaded(const QString& name) {
     for (const IPtr<IRegion>& region : RegionCache)

@@ -4,6 +4,7 @@
 // by id later. A position in this list is what the windows call a region index; RegionCount
 // stands for all directories.
 
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/interfaced.h"
@@ -12,7 +13,29 @@
 
 class ISearchResults;
 
-extern std::vector<IPtr<IRegion>> RegionCache;
+// The list behind RegionCache: the regions in order, with an index by id, so that finding a
+// region by id takes the same time however long the list is (discovery asks once for every
+// ancestor of every file).
+class TRegionList {
+public:
+    using const_iterator = std::vector<IPtr<IRegion>>::const_iterator;
+
+    // Appends the region; a later region of an id already listed is never found by that id.
+    void Append(const IPtr<IRegion>& region);
+    void Clear();
+    int Count() const { return static_cast<int>(regions_.size()); }
+    const IPtr<IRegion>& operator[](int index) const { return regions_[index]; }
+    // The first region of the list with that id, or none.
+    IPtr<IRegion> FindById(int id) const;
+    const_iterator begin() const { return regions_.begin(); }
+    const_iterator end() const { return regions_.end(); }
+
+private:
+    std::vector<IPtr<IRegion>> regions_;
+    std::unordered_map<int, int> indexOfId_;
+};
+
+extern TRegionList RegionCache;
 
 int RegionCount();
 // Entry `index` of RegionCache; none for an index outside it.

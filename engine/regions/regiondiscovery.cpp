@@ -2,7 +2,7 @@
 // dialling code of its region.
 
 #include <QDir>
-#include <algorithm>
+#include <vector>
 
 #include "engine/datafile/datafile.h"
 #include "engine/core/errors.h"
@@ -21,21 +21,37 @@ std::vector<int> RelatedIds(const TQVRegion& record) {
     return ids;
 }
 
-// Adds the file to the related regions of `record` and to theirs in turn. `path` holds the ids
-// that led here: the parent chains of a valid main data file end at the top, but its inclusions
-// are not checked there, and one that leads back to a region on the way would never end.
-void AttachToRelatedRegions(const TQVRegion& record, const IPtr<IDataFile>& file, std::vector<int>& path) {
-    for (int id : RelatedIds(record)) {
-        if (std::ranges::find(path, id) != path.end())
+// Adds the file to the related regions of `start` and to theirs in turn, depth first, each
+// region's related regions in the order RelatedIds gives them. The walk keeps its own stack: a
+// parent chain may be as long as the region table. The parent chains of a valid main data file
+// end at the top, but its inclusions are not checked there, and one that leads back to a region
+// on the way would never end.
+void AttachToRelatedRegions(const TQVRegion& start, const IPtr<IDataFile>& file) {
+    struct Step {
+        const TQVRegion* record;
+        std::vector<int> related;
+        std::size_t next = 0;
+    };
+    std::vector<bool> onPath(RequireMainData().RegionCount(), false);
+    std::vector<Step> path{{&start, RelatedIds(start)}};
+    onPath[start.Id] = true;
+    while (!path.empty()) {
+        Step& step = path.back();
+        if (step.next == step.related.size()) {
+            onPath[step.record->Id] = false;
+            path.pop_back();
+            continue;
+        }
+        const int id = step.related[step.next++];
+        if (onPath[id])
             throw CorruptFileError(QString("%1: region table: the inclusions of region %2 lead back to region %3")
                                        .arg(RequireMainData().FileName())
-                                       .arg(record.Id)
+                                       .arg(step.record->Id)
                                        .arg(id));
         TRegion* region = InternalObject<TRegion>(TRegion::GetById(id));
         region->AddDataFile(file);
-        path.push_back(id);
-        AttachToRelatedRegions(region->Data(), file, path);
-        path.pop_back();
+        onPath[id] = true;
+        path.push_back({&region->Data(), RelatedIds(region->Data())});
     }
 }
 
@@ -44,7 +60,7 @@ TRegion* CachedRegionFor(const TQVRegion& record) {
     IPtr<IRegion> region = FindCachedRegion(record.Id);
     if (!region) {
         region = TRegion::Create(record);
-        RegionCache.push_back(region);
+        RegionCache.Append(region);
     }
     return InternalObject<TRegion>(region);
 }
@@ -61,14 +77,13 @@ void InstallDataFile(const QString& fileName, TQVData& mainData) {
     const IPtr<IDataFile> dataFile(file);
     TRegion* region = CachedRegionFor(record);
     region->AddDataFile(dataFile);
-    std::vector<int> path{record.Id};
-    AttachToRelatedRegions(region->Data(), dataFile, path);
+    AttachToRelatedRegions(region->Data(), dataFile);
 }
 
 }  // namespace
 
 void LoadDataFiles() {
-    RegionCache.clear();
+    RegionCache.Clear();
     const TQVDataHold mainData(RequireMainData());
     const QStringList fileNames = QDir(DataPath).entryList(
         {QStringLiteral("*.dat")}, QDir::Files | QDir::Hidden | QDir::System, QDir::Name | QDir::IgnoreCase);
