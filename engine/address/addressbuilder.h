@@ -75,10 +75,10 @@ private:
     QString BuildingValue(const TPhoneRecord& rec) const;
     QString ApartmentValue(const TPhoneRecord& rec) const;
 
-    QString BuildRegionPath(const TQVData& data, const TQVRegion& r, bool skip, bool useAlt,
-                            PathKind kind, TQVRegion& origin) const;
+    QString BuildRegionPath(const TQVData& data, const TQVRegion& start, bool useAlt, PathKind kind,
+                            TQVRegion& origin) const;
     PathName ChoosePathName(const TQVRegion& r, bool useAlt) const;
     QString WithQualifier(const QString& name, const TQVRegion& r) const;
-    QString JoinPath(const QString& name, const QString& parentText) const;
+    QString OwnPathText(const TQVRegion& r, const PathName& name) const;
     QString Name(const TQVRegion& r, std::uint8_t kind) const;
 };

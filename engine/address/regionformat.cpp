@@ -2,6 +2,9 @@
 
 #include "engine/address/addressbuilder.h"
 
+#include <QStringList>
+#include <algorithm>
+
 #include "engine/maindata/qvdata.h"
 
 namespace {
@@ -46,39 +49,43 @@ QString TQVAddressBuilder::WithQualifier(const QString& name, const TQVRegion& r
     return PathOrderDown ? name + PathSeparator + qualifier : qualifier + PathSeparator + name;
 }
 
-QString TQVAddressBuilder::JoinPath(const QString& name, const QString& parentText) const {
-    if (name.isEmpty()) return parentText;
-    if (parentText.isEmpty()) return name;
-    return PathOrderDown ? parentText + PathSeparator + name : name + PathSeparator + parentText;
+QString TQVAddressBuilder::OwnPathText(const TQVRegion& r, const PathName& name) const {
+    if (RegionHasFlag(r, rfQualifierShown) && !RegionHasFlag(r, rfNameLeftOut))
+        return WithQualifier(name.text, r);
+    return name.text;
 }
 
-// The path text of `r`. The whole path records the topmost ancestor in origin.CountryId; the
-// parents-only path leaves the topmost ancestor out and records nothing.
-QString TQVAddressBuilder::BuildRegionPath(const TQVData& data, const TQVRegion& r, bool skip,
-                                           bool useAlt, PathKind kind,
-                                           TQVRegion& origin) const {
-    if (!HasParent(r)) {
-        if (kind == PathKind::ParentsOnly) return {};
+// The path text from `start` up to its topmost ancestor, walked in a loop, since a chain of
+// parents may be as long as the region table. Each region gives its own text unless the region
+// below it leaves its parent out (flag bit 1 on a region named by its kind-0 name); a topmost
+// region is never left out. The whole path records the topmost ancestor in origin.CountryId;
+// the parents-only path leaves the topmost ancestor out, records nothing, and names every
+// region above `start` by its kind-0 name first. The non-empty texts are joined nearest first,
+// or topmost first when the path reads down.
+QString TQVAddressBuilder::BuildRegionPath(const TQVData& data, const TQVRegion& start, bool useAlt,
+                                           PathKind kind, TQVRegion& origin) const {
+    QStringList texts;
+    TQVRegion r = start;
+    bool skip = false;
+    while (HasParent(r)) {
+        const PathName name = ChoosePathName(r, useAlt);
+        if (!skip) texts.append(OwnPathText(r, name));
+        skip = RegionHasFlag(r, rfParentLeftOut) && name.byKind0;
+        useAlt = kind == PathKind::WholePath;
+        r = ReadParentRegion(data, r);
+    }
+    if (kind == PathKind::WholePath) {
         origin.CountryId = r.Id;
+        texts.append(OwnPathText(r, ChoosePathName(r, useAlt)));
     }
-    const PathName name = ChoosePathName(r, useAlt);
-    QString parentText;
-    if (HasParent(r)) {
-        const TQVRegion parent = ReadParentRegion(data, r);
-        const bool skipParent = RegionHasFlag(r, rfParentLeftOut) && name.byKind0;
-        parentText = BuildRegionPath(data, parent, skipParent, kind == PathKind::WholePath, kind,
-                                     origin);
-        if (skip) return parentText;
-    }
-    QString own = name.text;
-    if (RegionHasFlag(r, rfQualifierShown) && !RegionHasFlag(r, rfNameLeftOut))
-        own = WithQualifier(own, r);
-    return JoinPath(own, parentText);
+    texts.removeIf([](const QString& text) { return text.isEmpty(); });
+    if (PathOrderDown) std::reverse(texts.begin(), texts.end());
+    return texts.join(PathSeparator);
 }
 
 QString TQVAddressBuilder::FormatRegionPath(TQVRegion& region, bool altNames) const {
     const TQVDataHold held(RequireMainData());
-    return BuildRegionPath(*held, region, false, altNames, PathKind::WholePath, region);
+    return BuildRegionPath(*held, region, altNames, PathKind::WholePath, region);
 }
 
 QString TQVAddressBuilder::FormatParentPath(TQVRegion& region, bool altNames) const {
@@ -88,7 +95,7 @@ QString TQVAddressBuilder::FormatParentPath(TQVRegion& region, bool altNames) co
     }
     const TQVDataHold held(RequireMainData());
     const TQVRegion parent = ReadParentRegion(*held, region);
-    return BuildRegionPath(*held, parent, false, altNames, PathKind::ParentsOnly, region);
+    return BuildRegionPath(*held, parent, altNames, PathKind::ParentsOnly, region);
 }
 
 QString TQVAddressBuilder::FormatRegionName(const TQVRegion& region, bool altFirst) const {
