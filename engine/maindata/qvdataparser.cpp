@@ -4,6 +4,7 @@
 
 #include "engine/core/bytecodec.h"
 #include "engine/maindata/maindataformat.h"
+#include "engine/maindata/qvregion.h"
 #include "engine/platform/textcase.h"
 
 using namespace maindataformat;
@@ -246,20 +247,11 @@ private:
 
     // Every walk up the tree must end at a top-level region.
     void CheckParentChains() {
-        enum Mark : std::uint8_t { kUnvisited, kOnPath, kEndsAtTop };
-        std::vector<Mark> marks(tables_.Regions.size(), kUnvisited);
-        for (std::size_t start = 0; start < marks.size(); ++start) {
-            std::vector<std::int32_t> path;
-            for (std::int32_t id = static_cast<std::int32_t>(start); id != -1 && marks[id] != kEndsAtTop;
-                 id = tables_.Regions[id].ParentId) {
-                if (marks[id] == kOnPath)
-                    ThrowCorrupt(source_.FileName, "region table", header_.RegionsOffset,
-                                 QString("the parents of region %1 run in a circle").arg(start));
-                marks[id] = kOnPath;
-                path.push_back(id);
-            }
-            for (std::int32_t id : path) marks[id] = kEndsAtTop;
-        }
+        const int circular = FirstRegionInParentCircle(
+            tables_.Regions.size(), [this](int id) { return tables_.Regions[id].ParentId; });
+        if (circular != -1)
+            ThrowCorrupt(source_.FileName, "region table", header_.RegionsOffset,
+                         QString("the parents of region %1 run in a circle").arg(circular));
     }
 
     ByteSource source_;

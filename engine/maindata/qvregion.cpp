@@ -34,6 +34,21 @@ bool RegionHasFlag(const TQVRegion& region, int bit) {
     return bit >= 0 && bit <= 7 && (region.Flags >> bit) & 1;
 }
 
+int FirstRegionInParentCircle(std::size_t count, const std::function<int(int)>& parentOf) {
+    enum Mark : std::uint8_t { kUnvisited, kOnWalk, kEndsAtTop };
+    std::vector<Mark> marks(count, kUnvisited);
+    for (std::size_t start = 0; start < count; ++start) {
+        std::vector<int> walk;
+        for (int id = static_cast<int>(start); id != -1 && marks[id] != kEndsAtTop; id = parentOf(id)) {
+            if (marks[id] == kOnWalk) return static_cast<int>(start);
+            marks[id] = kOnWalk;
+            walk.push_back(id);
+        }
+        for (int id : walk) marks[id] = kEndsAtTop;
+    }
+    return -1;
+}
+
 int GetCountryId(TQVRegion& region) {
     if (region.CountryId != -1) return region.CountryId;
     const TQVData& data = RequireMainData();

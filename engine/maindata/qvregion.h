@@ -4,7 +4,9 @@
 
 #include <QByteArray>
 #include <QString>
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 // Bits of TQVRegion::Flags.
@@ -63,6 +65,11 @@ int CompareInterval(const TQVInterval& interval, const QByteArray& number);
 
 // True when `bit` is set in the region's flags; false for any bit above 7.
 bool RegionHasFlag(const TQVRegion& region, int bit);
+
+// The first region, in id order, whose chain of parents runs in a circle; -1 when every chain
+// ends at a top-level region. `parentOf` gives the parent id of a region, -1 for none; every
+// parent id must lie below `count`. Each region is walked over once, however long the chains.
+int FirstRegionInParentCircle(std::size_t count, const std::function<int(int)>& parentOf);
 
 // The id of the region's country: the nearest ancestor with rfCountry, else the topmost
 // ancestor; -1 for a region without a parent. Computed once and kept in region.CountryId.

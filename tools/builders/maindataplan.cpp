@@ -226,13 +226,15 @@ private:
             CheckRegion(region.Line, region.ParentId, "parent", true);
             for (std::int32_t id : region.IncludedIn) CheckRegion(region.Line, id, "included-into region", true);
         }
-        for (const PlanRegion& region : plan_.Regions) {
-            std::size_t steps = 0;
-            for (std::int32_t id = region.ParentId; id != -1; id = plan_.Regions[id].ParentId)
-                if (++steps > plan_.Regions.size()) Fail(region.Line, "the chain of parents runs in a circle");
-        }
+        CheckParentChains();
         for (const PlanInterval& interval : plan_.Intervals) CheckRegion(interval.Line, interval.RegionId, "region", false);
         for (std::int32_t id : plan_.TopRegions) CheckRegion(topLine_, id, "top-level region", false);
+    }
+
+    void CheckParentChains() const {
+        const int circular = FirstRegionInParentCircle(
+            plan_.Regions.size(), [this](int id) { return plan_.Regions[id].ParentId; });
+        if (circular != -1) Fail(plan_.Regions[circular].Line, "the chain of parents runs in a circle");
     }
 
     void ApplyWidths() {
