@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/maindata/qvdata.h"
+#include "tests/support/directoryfixture.h"
 #include "tests/support/maindatafixture.h"
 #include "tests/support/regionsfixture.h"
 #include "tests/support/tempfolder.h"
@@ -66,6 +67,21 @@ TEST_F(TdxtoolFolder, RefusesWhatItCannotRun) {
         {{"search", program_->File("Data/3852.dat"), "--own"}, 2},
     };
     for (const auto& c : cases) EXPECT_EQ(RunTool(c.args).status, c.status) << c.args.join(' ').toStdString();
+}
+
+TEST(TdxtoolDeepTree, RegionsListsAChainAsDeepAsTheRegionTable) {
+    TempFolder program;
+    program.WriteFile(QString("Data/") + kMainDataFileName, MainDataBytes(DeepChainPlan(kDeepChainDepth)));
+    CreatorOptions three;
+    three.digits = 3;
+    WriteDirectory(program.File("Data/790.dat"), {Item(123, "Petrov")}, three);
+    const ToolRun run = RunTool({"regions", program.Path()});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    const QStringList lines = run.out.split(u'\n');
+    ASSERT_EQ(lines.size(), kDeepChainDepth + 1);
+    const int deepest = kDeepChainDepth - 1;
+    EXPECT_EQ(lines.first(), QString("0\t%1\t%2\tR%1\t790.dat:%1").arg(deepest).arg(deepest - 1));
+    EXPECT_EQ(lines[deepest], QString("%1\t0\t-1\tCountry\t790.dat:%1").arg(deepest));
 }
 
 }  // namespace
