@@ -7,13 +7,27 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <cerrno>
 #include <cstring>
 #include <utility>
 
 #include "engine/core/errors.h"
 
-int TWriteSeam::OpenTemp(QByteArray& pathTemplate) { return ::mkstemp(pathTemplate.data()); }
+int TWriteSeam::OpenUnnamed(const QByteArray& folder) {
+    return ::open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0644);
+}
+
+bool TWriteSeam::Link(int fd, const QByteArray& path) {
+    // Through /proc any user may name the file; without /proc only the file itself is left,
+    // which the system allows to fewer users.
+    const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
+    if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, path.constData(), AT_SYMLINK_FOLLOW) == 0) return true;
+    if (errno != ENOENT) return false;
+    return ::linkat(fd, "", AT_FDCWD, path.constData(), AT_EMPTY_PATH) == 0;
+}
+
+int TWriteSeam::OpenTemp(QByteArray& pathTemplate) { return ::mkostemp(pathTemplate.data(), O_CLOEXEC); }
 
 long long TWriteSeam::Write(int fd, const char* data, long long size) {
     return ::write(fd, data, static_cast<std::size_t>(size));
@@ -28,7 +42,7 @@ bool TWriteSeam::Rename(const QByteArray& from, const QByteArray& to) {
 }
 
 bool TWriteSeam::SyncFolder(const QByteArray& folder) {
-    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY);
+    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return false;
     const bool synced = ::fsync(fd) == 0;
     ::close(fd);
@@ -44,6 +58,36 @@ TWriteSeam& DefaultWriteSeam() {
 
 namespace {
 
+// The most bytes of one name in a folder.
+constexpr qsizetype kMaxNameBytes = 255;
+constexpr char kTempSuffix[] = ".tmp-XXXXXX";
+constexpr qsizetype kTempSuffixBytes = sizeof(kTempSuffix) - 1;
+constexpr qsizetype kRandomChars = 6;
+// Names tried for an unnamed file before giving up: each is taken only by a rare clash.
+constexpr int kLinkAttempts = 100;
+
+bool HasNoUnnamedFiles(int error) { return error == EOPNOTSUPP || error == EISDIR || error == EINVAL; }
+
+// "<target>.tmp-XXXXXX" in the target's folder, the target's name cut where it would make the
+// temporary name too long.
+QByteArray TempTemplate(const QString& path) {
+    const QFileInfo info(path);
+    QString name = info.fileName();
+    while (QFile::encodeName(name).size() > kMaxNameBytes - kTempSuffixBytes) {
+        name.chop(1);
+        if (!name.isEmpty() && name.back().isHighSurrogate()) name.chop(1);
+    }
+    return QFile::encodeName(info.absolutePath()) + '/' + QFile::encodeName(name) + kTempSuffix;
+}
+
+// The template with its trailing "XXXXXX" replaced by random letters and digits.
+QByteArray RandomName(QByteArray pathTemplate) {
+    static constexpr char kChars[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    for (qsizetype i = pathTemplate.size() - kRandomChars; i < pathTemplate.size(); ++i)
+        pathTemplate[i] = kChars[QRandomGenerator::global()->bounded(int(sizeof(kChars) - 1))];
+    return pathTemplate;
+}
+
 // One attempt at writing a file; the temporary file goes when the attempt fails.
 class TWholeFileWrite {
 public:
@@ -55,13 +99,15 @@ public:
     }
 
     void Open() {
-        temp_ = target_ + ".tmp-XXXXXX";
-        fd_ = seam_.OpenTemp(temp_);
-        if (fd_ < 0) {
-            temp_.clear();
-            Fail("cannot create its temporary file");
+        fd_ = seam_.OpenUnnamed(QFile::encodeName(QFileInfo(path_).absolutePath()));
+        unnamed_ = fd_ >= 0;
+        if (!unnamed_ && HasNoUnnamedFiles(errno)) {
+            QByteArray temp = TempTemplate(path_);
+            fd_ = seam_.OpenTemp(temp);
+            if (fd_ >= 0) temp_ = temp;
         }
-        // mkstemp makes the file readable by its owner only; a directory file is for everybody.
+        if (fd_ < 0) Fail("cannot create its temporary file");
+        // A directory file is for everybody, whatever the creation mode left of it.
         ::fchmod(fd_, 0644);
     }
 
@@ -79,6 +125,7 @@ public:
 
     void Commit() {
         if (!seam_.Sync(fd_)) Fail("cannot sync");
+        if (unnamed_) LinkUnnamed();
         const int fd = std::exchange(fd_, -1);
         if (!seam_.CloseFile(fd)) Fail("cannot close");
         if (!seam_.Rename(temp_, target_)) Fail("cannot rename the temporary file over it");
@@ -88,6 +135,21 @@ public:
     }
 
 private:
+    // The unnamed file gets a temporary name only now, complete, so that the rename can put it
+    // in place of the target.
+    void LinkUnnamed() {
+        const QByteArray pathTemplate = TempTemplate(path_);
+        for (int attempt = 0; attempt < kLinkAttempts; ++attempt) {
+            const QByteArray name = RandomName(pathTemplate);
+            if (seam_.Link(fd_, name)) {
+                temp_ = name;
+                return;
+            }
+            if (errno != EEXIST) break;
+        }
+        Fail("cannot name its temporary file");
+    }
+
     [[noreturn]] void Fail(const char* step) const {
         const int error = errno;
         throw FileAccessError(QString("%1: %2: %3")
@@ -100,6 +162,7 @@ private:
     TWriteSeam& seam_;
     QByteArray temp_;
     int fd_ = -1;
+    bool unnamed_ = false;
 };
 
 }  // namespace

@@ -1,7 +1,10 @@
 #pragma once
-// Writes a file whole or not at all: the bytes go to a temporary file in the target's folder,
-// which is synced, renamed over the target, and the folder is synced. A failure at any step
-// removes the temporary file and leaves an existing target as it was.
+// Writes a file whole or not at all. The bytes go to an unnamed file in the target's folder
+// (O_TMPFILE), which is synced, given a temporary name beside the target and renamed over it,
+// and the folder is synced: a write that is killed before the rename leaves nothing behind.
+// Where the file system has no unnamed files, a named temporary file beside the target takes
+// their place (a killed write may then leave it). A failure at any step removes the temporary
+// file and leaves an existing target as it was.
 //
 // The file operations go through TWriteSeam, so tests can make any step fail.
 
@@ -14,6 +17,11 @@ class TWriteSeam {
 public:
     virtual ~TWriteSeam() = default;
     // Each answers false (or -1) on failure, with errno set.
+    // Creates and opens an unnamed file in `folder`; EOPNOTSUPP, EISDIR or EINVAL when the file
+    // system or the system has none.
+    virtual int OpenUnnamed(const QByteArray& folder);
+    // Gives the unnamed file open as `fd` the name `path`; EEXIST when the name is taken.
+    virtual bool Link(int fd, const QByteArray& path);
     // Creates and opens a new file from a template ending in "XXXXXX", which it completes.
     virtual int OpenTemp(QByteArray& pathTemplate);
     // Writes part of `data`; answers the bytes written or -1.

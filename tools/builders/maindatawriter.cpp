@@ -1,13 +1,12 @@
 #include "tools/builders/maindatawriter.h"
 
-#include <QSaveFile>
 #include <map>
 #include <set>
 #include <string_view>
 
 #include "engine/core/bytecodec.h"
-#include "engine/core/errors.h"
 #include "engine/maindata/maindataformat.h"
+#include "engine/platform/filewriter.h"
 #include "engine/platform/textcase.h"
 
 using namespace maindataformat;
@@ -136,8 +135,5 @@ QByteArray BuildMainData(const MainDataPlan& plan) {
 }
 
 void WriteMainDataFile(const MainDataPlan& plan, const QString& path) {
-    const QByteArray bytes = BuildMainData(plan);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw FileAccessError(QString("Cannot write %1: %2").arg(path, file.errorString()));
+    WriteFileWhole(path, {BuildMainData(plan)});
 }
