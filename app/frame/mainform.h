@@ -52,8 +52,12 @@ public:
     // Frees `object` once the event that asked for it has returned.
     void PostFreeObject(QObject* object);
 
-    // The region index of the directory whose lookup lists are loaded; -1 none.
+    // The RegionCache index of the directory whose lookup lists and field states are loaded;
+    // -1 none. The directory tree sets it when a directory is chosen.
     int FCurrentRegion = -1;
+    // The file name (without folder) of the first file of the directory used last: the
+    // settings give it before the window first shows, and the tree chooses that directory again.
+    QString FLastCity;
 
     // The window's components that are not in its form.
     TRibbon* barRibbon = nullptr;

@@ -151,11 +151,11 @@ void TDirectoryTree::ChooseFocusedRow() {
     if (record < RegionCount())
         SelectRegion(record);
     else
-        FCurrentRegion = -1;
+        window_.FCurrentRegion = -1;
 }
 
 void TDirectoryTree::SelectRegion(int Index) {
-    if (Index == FCurrentRegion || loading_)
+    if (Index == window_.FCurrentRegion || loading_)
         return;
     loading_ = true;
     const bool findWasEnabled = window_.bbFind->isEnabled();
@@ -171,7 +171,7 @@ void TDirectoryTree::SelectRegion(int Index) {
         QApplication::restoreOverrideCursor();
         window_.barStatus->SetPanelText(TfrmMain::kPanelStep, QString());
     };
-    FCurrentRegion = Index;
+    window_.FCurrentRegion = Index;
     const IPtr<IRegion> region = GetRegion(Index);
     try {
         region->LoadAll();
@@ -184,7 +184,7 @@ void TDirectoryTree::SelectRegion(int Index) {
         window_.ShowProgress(ResStr(64426), 100);
     } catch (...) {
         // A directory that failed to load is not current, so choosing it again tries again.
-        FCurrentRegion = -1;
+        window_.FCurrentRegion = -1;
         window_.bbFind->setEnabled(findWasEnabled);
         restore();
         throw;
@@ -197,7 +197,7 @@ void TDirectoryTree::SelectRegion(int Index) {
 
 void TDirectoryTree::FillLookupList(QStringList& Items, TRecordPart Part) {
     QStringList list;
-    const IPtr<IRegion> region = GetRegion(FCurrentRegion);
+    const IPtr<IRegion> region = GetRegion(window_.FCurrentRegion);
     for (int i = 0; region && i < region->DataFileCount(); ++i) {
         TDataFile* file = InternalObject<TDataFile>(region->GetDataFile(i));
         const TWideStringList1* dictionary = file ? file->Dictionary(Part) : nullptr;
@@ -217,7 +217,8 @@ void TDirectoryTree::SelectLastDirectory() {
             const IPtr<IRegion> owner = file->GetOwnerRegion();
             if (!owner || owner->Id() != region->Id())
                 continue;
-            if (QFileInfo(file->FileName()).fileName().compare(FLastCity, Qt::CaseInsensitive) == 0) {
+            const QString name = QFileInfo(file->FileName()).fileName();
+            if (name.compare(window_.FLastCity, Qt::CaseInsensitive) == 0) {
                 bbRegions->setText(region->GetDisplayName());
                 FocusRecord(i);
                 SelectRegion(i);

@@ -23,13 +23,14 @@ public:
     // Attaches a data source over RegionCache to tlRegions and focuses the top row.
     explicit TDirectoryTree(TfrmMain& window);
 
-    // Makes region `Index` of RegionCache the current directory; nothing when it is already.
+    // Makes region `Index` of RegionCache the window's current directory (FCurrentRegion);
+    // nothing when it is already.
     void SelectRegion(int Index);
     // The lookup list of `Part` from the dictionaries of the current region's files: a file
     // whose dictionary would bring the list to 65536 entries or more is left out whole.
     void FillLookupList(QStringList& Items, TRecordPart Part);
-    // Chooses again the directory whose file is FLastCity; else leaves the top row focused with
-    // the first level shown.
+    // Chooses again the directory whose file is the window's FLastCity; else leaves the top row
+    // focused with the first level shown.
     void SelectLastDirectory();
     // Back to the top row after the region list was rebuilt.
     void Reset();
@@ -42,10 +43,6 @@ public:
     int FocusedRecord() const;
     void FocusRecord(int record);
 
-    // The region whose lists and field states are loaded; -1 for none.
-    int FCurrentRegion = -1;
-    // The file name (without folder) of the first file of the directory used last.
-    QString FLastCity;
     TRegionsDataSource* DataSource;
     QToolButton* bbRegions;
 

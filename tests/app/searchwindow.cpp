@@ -55,6 +55,12 @@ void SearchWindow::ChooseByClick(int record) {
     QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualRect(index).center());
 }
 
+void SearchWindow::ChooseByTyping(const QString& name) {
+    window_->DirectoryTree->bbRegions->click();
+    QTest::keyClicks(window_->tlRegions, name);
+    QTest::keyClick(window_->tlRegions, Qt::Key_Return);
+}
+
 void SearchWindow::Type(const char* edit, const QString& text) {
     QTest::keyClicks(QueryEdit(*window_, edit), text);
 }

@@ -41,6 +41,8 @@ public:
     void ChooseByEnter(int record);
     // Opens the drop-down and clicks the region's row.
     void ChooseByClick(int record);
+    // Opens the drop-down, types the start of a region's name and presses Enter.
+    void ChooseByTyping(const QString& name);
     // Types `text` into a query edit.
     void Type(const char* edit, const QString& text);
     // The title and text of the balloon that shows.

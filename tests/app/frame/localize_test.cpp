@@ -9,15 +9,15 @@
 #include <gtest/gtest.h>
 
 #include "app/frame/mainform.h"
+#include "app/search/directorytree.h"
 #include "app/widgets/ribbon.h"
 #include "app/widgets/screentip.h"
 #include "engine/records/records.h"
 #include "engine/regions/regioncache.h"
 #include "engine/language/resstrings.h"
+#include "tests/app/searchwindow.h"
 #include "tests/app/windowtest.h"
-#include "tests/support/directoryfixture.h"
 #include "tests/support/maindatafixture.h"
-#include "tests/support/tempfolder.h"
 
 namespace {
 
@@ -73,21 +73,26 @@ TEST_F(LocalizeTest, WindowPanelsAndPanesTakeTheirStrings) {
     EXPECT_EQ(window_.barQuick->windowTitle(), "Быстрый доступ");
 }
 
-TEST(LocalizeRegionTest, TheRegionFieldNamesTheCurrentDirectoryOrAsksForOne) {
-    ScopedMainData data(kOneCountryPlan);
-    WriteTinyDirectory(data.Program().Folder().File("Data/375.dat"));
-    TfrmMain window;
-    ASSERT_EQ(RegionCount(), 1);
-    auto* regions = window.findChild<TRibbonEditItem*>("bbRegions");
-    auto regionText = [regions] { return static_cast<QToolButton*>(regions->Editor())->text(); };
-    const std::pair<int, QString> cases[] = {
-        {-1, "Select Directory"}, {0, "Belarus"}, {RegionCount(), "Select Directory"},
-        {RegionCount() + 1, "Select Directory"}};
-    for (const auto& [current, text] : cases) {
-        window.FCurrentRegion = current;
-        window.Localize();
-        EXPECT_EQ(regionText(), text) << current;
-    }
+// The captions run again after a directory was chosen in the tree (by click or by typing its
+// name), or the top row was.
+TEST(LocalizeRegionTest, TheRegionFieldNamesTheChosenDirectoryOrAsksForOne) {
+    SearchWindow search;
+    TfrmMain& window = search.Window();
+    const QToolButton* regions = window.DirectoryTree->bbRegions;
+    window.Localize();
+    EXPECT_EQ(regions->text(), "Select Directory");
+
+    search.ChooseByClick(SearchWindow::IndexOfRegion(SearchWindow::kMinsk));
+    window.Localize();
+    EXPECT_EQ(regions->text(), "Minsk");
+
+    search.ChooseByTyping("Bre");
+    window.Localize();
+    EXPECT_EQ(regions->text(), "Brest");
+
+    search.ChooseByClick(RegionCount());
+    window.Localize();
+    EXPECT_EQ(regions->text(), "Select Directory");
 }
 
 TEST_F(LocalizeTest, TheExportFilterKeepsTextDbfXmlAllFilesInThisOrder) {

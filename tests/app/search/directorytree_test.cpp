@@ -63,7 +63,7 @@ TEST_F(DirectoryTreeTest, AllDirectoriesHoldsTheRegionsUnderTheirParents) {
 TEST_F(DirectoryTreeTest, ChoosingADirectoryLoadsItsListsAndFieldStates) {
     EXPECT_FALSE(search_.Window().bbFind->isEnabled());
     search_.ChooseByEnter(minsk_);
-    EXPECT_EQ(Tree().FCurrentRegion, minsk_);
+    EXPECT_EQ(search_.Window().FCurrentRegion, minsk_);
     EXPECT_EQ(Tree().bbRegions->text(), "Minsk");
     EXPECT_TRUE(search_.Window().bbFind->isEnabled());
     EXPECT_TRUE(Enabled("bbeditLastName"));
@@ -74,7 +74,7 @@ TEST_F(DirectoryTreeTest, ChoosingADirectoryLoadsItsListsAndFieldStates) {
     EXPECT_EQ(search_.Window().barStatus->PanelText(TfrmMain::kPanelStep), "");
 
     search_.ChooseByClick(brest_);
-    EXPECT_EQ(Tree().FCurrentRegion, brest_);
+    EXPECT_EQ(search_.Window().FCurrentRegion, brest_);
     EXPECT_FALSE(search_.Window().tlRegions->isVisible());
     EXPECT_TRUE(Enabled("bbeditPhone"));
     for (const char* edit : {"bbeditLastName", "bbeditFirstName", "bbeditStreet", "bbeditTown"})
@@ -133,7 +133,7 @@ TEST_F(DirectoryTreeTest, WhileADirectoryLoadsNoOtherChoiceOrSearchStarts) {
     };
     search_.ChooseByEnter(minsk_);
     ASSERT_TRUE(acted);
-    EXPECT_EQ(Tree().FCurrentRegion, minsk_);
+    EXPECT_EQ(search_.Window().FCurrentRegion, minsk_);
     EXPECT_EQ(Tree().bbRegions->text(), "Minsk");
     EXPECT_TRUE(Enabled("bbeditLastName"));
     EXPECT_EQ(Lookup("bbeditLastName"), (QStringList{"Ivanov", "Ivanova", "Petrov"}));
@@ -141,13 +141,13 @@ TEST_F(DirectoryTreeTest, WhileADirectoryLoadsNoOtherChoiceOrSearchStarts) {
 
     // Afterwards both work again.
     search_.ChooseByEnter(brest_);
-    EXPECT_EQ(Tree().FCurrentRegion, brest_);
+    EXPECT_EQ(search_.Window().FCurrentRegion, brest_);
 }
 
 TEST_F(DirectoryTreeTest, AllDirectoriesKeepsTheLastListsAndTheSameChoiceDoesNothing) {
     search_.ChooseByEnter(minsk_);
     search_.ChooseByEnter(RegionCount());
-    EXPECT_EQ(Tree().FCurrentRegion, -1);
+    EXPECT_EQ(search_.Window().FCurrentRegion, -1);
     EXPECT_EQ(Tree().bbRegions->text(), "All Directories");
     EXPECT_EQ(Lookup("bbeditLastName").size(), 3);
     EXPECT_TRUE(search_.Window().bbFind->isEnabled());
@@ -168,7 +168,7 @@ TEST_F(DirectoryTreeTest, MovingTheFocusChoosesNothing) {
     QTest::keyClick(search_.Window().tlRegions, Qt::Key_Down);
     QTest::keyClicks(search_.Window().tlRegions, "zh");
     EXPECT_EQ(Tree().FocusedRecord(), SearchWindow::IndexOfRegion(SearchWindow::kZhodino));
-    EXPECT_EQ(Tree().FCurrentRegion, -1);
+    EXPECT_EQ(search_.Window().FCurrentRegion, -1);
 }
 
 TEST_F(DirectoryTreeTest, TypingFindsRowsInCollapsedNodes) {
@@ -197,17 +197,17 @@ class LastDirectoryTest : public DirectoryTreeTest,
                           public ::testing::WithParamInterface<LastCityCase> {};
 
 TEST_P(LastDirectoryTest, ChoosesTheDirectoryOfTheFileUsedLast) {
-    Tree().FLastCity = GetParam().lastCity;
+    search_.Window().FLastCity = GetParam().lastCity;
     Tree().SelectLastDirectory();
     if (GetParam().regionId < 0) {
-        EXPECT_EQ(Tree().FCurrentRegion, -1);
+        EXPECT_EQ(search_.Window().FCurrentRegion, -1);
         EXPECT_EQ(Tree().FocusedRecord(), RegionCount());
         EXPECT_TRUE(search_.Window().tlRegions->isExpanded(
             Tree().DataSource->IndexOfRecord(RegionCount(), 0)));
         return;
     }
     const int index = SearchWindow::IndexOfRegion(GetParam().regionId);
-    EXPECT_EQ(Tree().FCurrentRegion, index);
+    EXPECT_EQ(search_.Window().FCurrentRegion, index);
     EXPECT_EQ(Tree().FocusedRecord(), index);
     EXPECT_EQ(Tree().bbRegions->text(), GetRegion(index)->GetDisplayName());
 }

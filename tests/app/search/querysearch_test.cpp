@@ -364,7 +364,7 @@ TEST_F(QuerySearchTest, ARecentQueryRunsWhereItRanAndMovesToTheTop) {
     EXPECT_EQ(Window().pcResults->tabText(tabs), "Minsk");
     EXPECT_EQ(QueryEdit(Window(), "bbeditLastName")->text(), "Ivanov");
     EXPECT_EQ(QueryEdit(Window(), "bbeditPhone")->text(), "");
-    EXPECT_EQ(Window().DirectoryTree->FCurrentRegion, brest_);
+    EXPECT_EQ(Window().FCurrentRegion, brest_);
     EXPECT_EQ(Window().DirectoryTree->FocusedRecord(), brest_);
     EXPECT_EQ(Recent(), (QStringList{"Region: Minsk, Last Name: Ivanov", "Region: Brest, Phone: 123456"}));
     EXPECT_EQ(Search().Queries().Items().front().RegionIndex, minsk_);
@@ -376,7 +376,7 @@ TEST_F(QuerySearchTest, ClearEmptiesTheEditsAndKeepsTheDirectory) {
     Window().bbClear->trigger();
     for (const TQueryField& field : kQueryFields)
         EXPECT_TRUE(QueryEdit(Window(), field.name)->text().isEmpty()) << field.name;
-    EXPECT_EQ(Window().DirectoryTree->FCurrentRegion, minsk_);
+    EXPECT_EQ(Window().FCurrentRegion, minsk_);
 }
 
 }  // namespace
