@@ -23,7 +23,8 @@ class TBalloonWindow : public QDialog {
 public:
     TBalloonWindow(QWidget* owner, const QString& title, const QString& text, TMsgDlgType type,
                    TMsgDlgButtons buttons)
-        : QDialog(owner, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
+        : QDialog(owner, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+          buttons_(buttons) {
         setObjectName("balloon");
         setAttribute(Qt::WA_DeleteOnClose);
         setBackgroundRole(QPalette::ToolTipBase);
@@ -70,6 +71,19 @@ public:
         setMask(QRegion(Outline().toFillPolygon().toPolygon()));
     }
 
+    // Closes the balloon without a button: a question answers as Escape would, mrNone when
+    // Escape would answer nothing; a message without buttons answers mrNone.
+    void Dismiss() { done(buttons_ ? EscapeResult(buttons_) : int(mrNone)); }
+
+    // Escape (and closing the window): a message without buttons closes; a question answers as
+    // its Cancel or No button, and one without either waits for a button.
+    void reject() override {
+        if (!buttons_)
+            QDialog::reject();
+        else if (const int answer = EscapeResult(buttons_); answer != mrNone)
+            done(answer);
+    }
+
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
@@ -91,6 +105,8 @@ private:
         pointer.closeSubpath();
         return path.united(pointer);
     }
+
+    TMsgDlgButtons buttons_;
 };
 
 TMessageBalloon::TMessageBalloon(QWidget* owner) : QObject(owner), owner_(owner) {}
@@ -122,7 +138,7 @@ bool TMessageBalloon::IsShowing() const { return balloon_ && balloon_->isVisible
 QDialog* TMessageBalloon::Balloon() const { return balloon_; }
 
 void TMessageBalloon::Close() {
-    if (balloon_) balloon_->done(mrNone);
+    if (balloon_) balloon_->Dismiss();
 }
 
 void TMessageBalloon::BalloonClosed() {

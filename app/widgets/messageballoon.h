@@ -24,14 +24,15 @@ public:
     void SetAnchor(const QRect& screenRect);
 
     // Shows `text`. With buttons the balloon is modal and the call answers the pressed button's
-    // result (mrNone when it is closed otherwise); without buttons it shows and answers mrNone
-    // at once.
+    // result; Escape answers as the Cancel button, else the No button, and does nothing in a
+    // balloon with neither. Without buttons it shows and answers mrNone at once.
     int MsgDlg(const QString& text, TMsgDlgType type, TMsgDlgButtons buttons);
 
     bool IsShowing() const;
     // The balloon that shows, or nullptr.
     QDialog* Balloon() const;
-    // Closes the balloon that shows, if any.
+    // Closes the balloon that shows, if any; a question so closed answers as Escape would
+    // (mrNone when Escape answers nothing).
     void Close();
 
     // Called whenever a balloon closes (button, timer, user).

@@ -56,6 +56,12 @@ int ButtonBoxResult(const QAbstractButton* pressed) {
     return pressed ? pressed->property("modalResult").toInt() : int(mrNone);
 }
 
+int EscapeResult(TMsgDlgButtons buttons) {
+    for (TMsgDlgBtn dismissing : {mbCancel, mbNo})
+        if ((buttons >> dismissing) & 1u) return kButtons[dismissing].result;
+    return mrNone;
+}
+
 QIcon MessageIcon(TMsgDlgType type) {
     QStyle* style = QApplication::style();
     switch (type) {

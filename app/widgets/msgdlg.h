@@ -64,13 +64,17 @@ void AddMessageButtons(QDialogButtonBox& box, TMsgDlgButtons buttons);
 // The modal result of a button added by AddMessageButtons; mrNone for none.
 int ButtonBoxResult(const QAbstractButton* pressed);
 
+// What Escape answers in a message with `buttons`: the result of its Cancel button, else of its
+// No button; mrNone when it has neither, and Escape then answers nothing.
+int EscapeResult(TMsgDlgButtons buttons);
+
 // The standard icon of a message kind; none for mtCustom.
 QIcon MessageIcon(TMsgDlgType type);
+
+// The text as the windows show it: messages break their lines with CR, CR LF or LF.
+QString MessageLines(const QString& text);
 
 // The standard modal message dialog: shows `text` with the kind's icon and the buttons, and
 // answers the pressed button's result (mrNone for a message without buttons or a dialog closed
 // without one).
-// The text as the windows show it: messages break their lines with CR, CR LF or LF.
-QString MessageLines(const QString& text);
-
 int MessageDlg(const QString& text, TMsgDlgType type, TMsgDlgButtons buttons);

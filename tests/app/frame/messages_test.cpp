@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QProgressBar>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -91,6 +92,46 @@ INSTANTIATE_TEST_SUITE_P(Buttons, BalloonButtonsTest,
                              return "Set" + std::to_string(info.param.buttons) + "Pressed" +
                                     std::to_string(info.param.pressed);
                          });
+
+struct EscapeCase {
+    const char* name;
+    TMsgDlgButtons buttons;
+    int answer;  // what Escape answers; mrNone: Escape leaves the balloon open
+};
+
+void PrintTo(const EscapeCase& c, std::ostream* os) { *os << c.name; }
+
+class BalloonEscapeTest : public MessagesTest, public ::testing::WithParamInterface<EscapeCase> {};
+
+// Escape gives the answer of the Cancel or the No button; a balloon with neither stays until a
+// button is pressed, which the test then does.
+TEST_P(BalloonEscapeTest, AnswersCancelOrNoOrNothing) {
+    const EscapeCase& c = GetParam();
+    bool openAfterEscape = false;
+    int pressed = mrNone;
+    WhenModal([&](QWidget* balloon) {
+        QTest::keyClick(balloon, Qt::Key_Escape);
+        openAfterEscape = balloon->isVisible();
+        if (!openAfterEscape) return;
+        QAbstractButton* button = balloon->findChildren<QAbstractButton*>().value(0);
+        pressed = ButtonBoxResult(button);
+        button->click();
+    });
+    const int answer = window_.MessageDlgBalloon("Warning", "Sure?", mtWarning, c.buttons);
+    EXPECT_EQ(openAfterEscape, c.answer == mrNone);
+    EXPECT_EQ(answer, c.answer == mrNone ? pressed : c.answer);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Buttons, BalloonEscapeTest,
+    ::testing::Values(
+        EscapeCase{"YesNo", mbYesNo, mrNo},
+        EscapeCase{"YesNoCancel", MsgButtons({mbYes, mbNo, mbCancel}), mrCancel},
+        EscapeCase{"OKCancel", MsgButtons({mbOK, mbCancel}), mrCancel},
+        EscapeCase{"OK", mbOKOnly, mrNone},
+        EscapeCase{"AbortRetryIgnore", MsgButtons({mbAbort, mbRetry, mbIgnore}), mrNone},
+        EscapeCase{"YesToAllNoToAll", MsgButtons({mbNoToAll, mbYesToAll}), mrNone}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MessagesTest, AModalMessageReplacesOneWithoutButtons) {
     window_.MessageDlgBalloon("Information", "First", mtInformation, 0);

@@ -272,6 +272,23 @@ TEST_F(QuerySearchTest, AllDirectoriesAskFirst) {
     EXPECT_EQ(Recent(), QStringList{"Global Search, Last Name: Ivanov"});
 }
 
+// Escape answers the question as its No button does.
+TEST_F(QuerySearchTest, EscapeAtTheAllDirectoriesQuestionSearchesNothing) {
+    search_.Type("bbeditLastName", "Ivanov");
+    bool askedStill = false;
+    WhenModal([&](QWidget* balloon) {
+        modalText_ = balloon->findChild<QLabel*>("text")->text();
+        QTest::keyClick(balloon, Qt::Key_Escape);
+        askedStill = balloon->isVisible();
+        if (askedStill) ButtonWithResult(balloon, mrNo)->click();
+    });
+    PressEnter("bbeditLastName");
+    EXPECT_TRUE(modalText_.startsWith("Search in all directories could take a long time."));
+    EXPECT_FALSE(askedStill);
+    EXPECT_EQ(Tabs(), 0);
+    EXPECT_EQ(Recent(), QStringList{"Global Search, Last Name: Ivanov"});
+}
+
 TEST_F(QuerySearchTest, HitsOpenAResultsTabWithTheFirstRowFocused) {
     search_.ChooseByEnter(minsk_);
     search_.Type("bbeditStreet", "Lenina");
