@@ -49,9 +49,8 @@ TQuerySearch::TQuerySearch(TfrmMain& window, TDirectoryTree& tree)
         edits_.back()->installEventFilter(this);
     }
     lookupLists_.resize(edits_.size());
-    QLineEdit* phone = QueryEdit(window, "bbeditPhone");
-    connect(phone, &QLineEdit::editingFinished, this,
-            [phone] { phone->setText(ValidatedPhoneText(phone->text())); });
+    connect(QueryEdit(window, "bbeditPhone"), &QLineEdit::editingFinished, this,
+            &TQuerySearch::bbeditPhonePropertiesValidate);
     connect(window.bbFind, &QAction::triggered, this, &TQuerySearch::actSearchExecute);
     connect(window.bbClear, &QAction::triggered, this, &TQuerySearch::actClearQueryExecute);
     window.bbClear->setEnabled(true);
@@ -79,8 +78,6 @@ bool TQuerySearch::eventFilter(QObject* watched, QEvent* event) {
     if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
         if (inLookupList)
             TakeHighlightedLookupItem(edit);
-        if (field.part == rpPhone)
-            edit->setText(ValidatedPhoneText(edit->text()));
         actSearchExecute();
         return true;
     }
@@ -115,9 +112,17 @@ TQueryTexts TQuerySearch::EditTexts() const {
 
 bool TQuerySearch::Busy() const { return searching_ || tree_.Loading(); }
 
+void TQuerySearch::bbeditPhonePropertiesValidate() {
+    QLineEdit* phone = QueryEdit(window_, "bbeditPhone");
+    phone->setText(ValidatedPhoneText(phone->text()));
+}
+
 void TQuerySearch::actSearchExecute() {
     if (Busy())
         return;
+    // The edit checks its text when it loses the focus; Find takes no focus, and Enter in
+    // another edit may come without the phone edit ever losing it, so every search checks it.
+    bbeditPhonePropertiesValidate();
     const TQueryTexts texts = EditTexts();
     const TQuery query = BuildQuery(texts);
     const QString& phone = texts[rpPhone];

@@ -24,7 +24,8 @@ class TQuerySearch : public QObject {
 public:
     TQuerySearch(TfrmMain& window, TDirectoryTree& tree);
 
-    // Find, and Enter in any query edit: runs the edits' query at its place and remembers it.
+    // Find, and Enter in any query edit: checks the phone text, runs the edits' query at its
+    // place and remembers it.
     void actSearchExecute();
     // Runs `Query` at region index `RegionIndex` and shows its hits or a message.
     void RunSearch(const TQuery& Query, int RegionIndex);
@@ -44,6 +45,8 @@ protected:
 private:
     // Whether a search or the loading of a directory is under way; no search starts then.
     bool Busy() const;
+    // The phone edit's check of its text: every "+" after the first character goes.
+    void bbeditPhonePropertiesValidate();
     void SearchAndShow(const TQuery& Query, int RegionIndex);
     // Keeps the key filter and Enter of edit `index` while its lookup list shows.
     void WatchLookupList(std::size_t index);

@@ -1,15 +1,18 @@
 #include "tests/app/searchwindow.h"
 
 #include <QLabel>
+#include <QListWidget>
 #include <QLineEdit>
 #include <QTest>
 #include <QToolButton>
 #include <QTreeView>
+#include <gtest/gtest.h>
 
 #include "app/search/directorytree.h"
 #include "app/search/queryfields.h"
 #include "app/search/regionsdatasource.h"
 #include "app/widgets/messageballoon.h"
+#include "app/widgets/ribbon.h"
 #include "engine/address/addressfactory.h"
 #include "engine/regions/regioncache.h"
 #include "tests/support/directoryfixture.h"
@@ -63,6 +66,24 @@ void SearchWindow::ChooseByTyping(const QString& name) {
 
 void SearchWindow::Type(const char* edit, const QString& text) {
     QTest::keyClicks(QueryEdit(*window_, edit), text);
+}
+
+void SearchWindow::ClickInRibbon(QAction* command) {
+    for (QToolButton* button : window_->barRibbon->findChildren<QToolButton*>()) {
+        if (button->defaultAction() == command &&
+            qobject_cast<TRibbonGroup*>(button->parentWidget())) {
+            QTest::mouseClick(button, Qt::LeftButton);
+            return;
+        }
+    }
+    ADD_FAILURE() << "no ribbon button for " << command->objectName().toStdString();
+}
+
+void SearchWindow::ClickRecentQuery(int row) {
+    QTest::mouseClick(window_->barRibbon->ApplicationButton(), Qt::LeftButton);
+    QListWidget* pane = window_->pmApp->ExtraPane();
+    QTest::mouseClick(pane->viewport(), Qt::LeftButton, {},
+                      pane->visualItemRect(pane->item(row)).center());
 }
 
 namespace {

@@ -6,6 +6,8 @@
 #include <QString>
 #include <memory>
 
+class QAction;
+
 #include "app/frame/mainform.h"
 #include "tests/support/maindatafixture.h"
 
@@ -45,6 +47,10 @@ public:
     void ChooseByTyping(const QString& name);
     // Types `text` into a query edit.
     void Type(const char* edit, const QString& text);
+    // Clicks the button of `command` in its ribbon group.
+    void ClickInRibbon(QAction* command);
+    // Opens the application menu and clicks recent query `row` of its pane.
+    void ClickRecentQuery(int row);
     // The title and text of the balloon that shows.
     QString BalloonTitle() const;
     QString BalloonText() const;

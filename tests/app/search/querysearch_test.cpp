@@ -289,6 +289,48 @@ TEST_F(QuerySearchTest, EscapeAtTheAllDirectoriesQuestionSearchesNothing) {
     EXPECT_EQ(Recent(), QStringList{"Global Search, Last Name: Ivanov"});
 }
 
+// However the search starts, it sees the phone text as its check leaves it: only a leading "+".
+enum class SearchStart { EnterInPhone, EnterInStreet, FindClick };
+
+struct StartCase {
+    const char* name;
+    SearchStart start;
+};
+
+void PrintTo(const StartCase& c, std::ostream* os) { *os << c.name; }
+
+class SearchStartTest : public QuerySearchTest, public ::testing::WithParamInterface<StartCase> {
+protected:
+    void StartSearch() {
+        switch (GetParam().start) {
+            case SearchStart::EnterInPhone: PressEnter("bbeditPhone"); break;
+            case SearchStart::EnterInStreet: PressEnter("bbeditStreet"); break;
+            case SearchStart::FindClick: search_.ClickInRibbon(Window().bbFind); break;
+        }
+    }
+};
+
+TEST_P(SearchStartTest, SeesTheCheckedPhoneTextAndSoDoesItsRecentQuery) {
+    search_.ChooseByClick(minsk_);
+    search_.Type("bbeditPhone", "+375+171234567");
+    StartSearch();
+    EXPECT_EQ(search_.BalloonText(), "");
+    ASSERT_EQ(Tabs(), 1);
+    EXPECT_EQ(Window().pcResults->tabText(0), "Minsk");
+    EXPECT_EQ(QueryEdit(Window(), "bbeditPhone")->text(), "+375171234567");
+    EXPECT_EQ(Recent(), QStringList{"Global Search, Phone: +375171234567"});
+
+    search_.ClickRecentQuery(0);
+    ASSERT_EQ(Tabs(), 2);
+    EXPECT_EQ(Window().pcResults->tabText(1), "Minsk");
+}
+
+INSTANTIATE_TEST_SUITE_P(Starts, SearchStartTest,
+                         ::testing::Values(StartCase{"EnterInPhone", SearchStart::EnterInPhone},
+                                           StartCase{"EnterInStreet", SearchStart::EnterInStreet},
+                                           StartCase{"FindClick", SearchStart::FindClick}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(QuerySearchTest, HitsOpenAResultsTabWithTheFirstRowFocused) {
     search_.ChooseByEnter(minsk_);
     search_.Type("bbeditStreet", "Lenina");
