@@ -11,6 +11,7 @@
 #include "app/search/directorytree.h"
 #include "app/frame/mainlayout.h"
 #include "app/search/querysearch.h"
+#include "app/widgets/command.h"
 #include "app/widgets/messageballoon.h"
 #include "app/widgets/ribbon.h"
 #include "engine/corrections/corrector.h"
@@ -41,7 +42,7 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent) {
     setupUi(this);
     BuildMainLayout(*this);
     connect(barRibbon, &TRibbon::TabChanged, this, &TfrmMain::barRibbonTabChanged);
-    connect(bbExit, &QAction::triggered, this, &TfrmMain::actExitExecute);
+    BindCommand(bbExit, this, &TfrmMain::actExitExecute);
     connect(timerMsg, &QTimer::timeout, this, &TfrmMain::timerMsgTimer);
     connect(pcResults, &QTabWidget::tabCloseRequested, this, &TfrmMain::pcResultsCanClose);
     Assistant->OnBalloonHide = [this] { AssistantBalloonHide(); };

@@ -12,6 +12,7 @@
 #include "app/frame/mainform.h"
 #include "app/search/queryfields.h"
 #include "app/results/resultsform.h"
+#include "app/widgets/command.h"
 #include "app/widgets/gridview.h"
 #include "app/widgets/ribbon.h"
 #include "app/widgets/statusbar.h"
@@ -51,8 +52,8 @@ TQuerySearch::TQuerySearch(TfrmMain& window, TDirectoryTree& tree)
     lookupLists_.resize(edits_.size());
     connect(QueryEdit(window, "bbeditPhone"), &QLineEdit::editingFinished, this,
             &TQuerySearch::bbeditPhonePropertiesValidate);
-    connect(window.bbFind, &QAction::triggered, this, &TQuerySearch::actSearchExecute);
-    connect(window.bbClear, &QAction::triggered, this, &TQuerySearch::actClearQueryExecute);
+    BindCommand(window.bbFind, this, &TQuerySearch::actSearchExecute);
+    BindCommand(window.bbClear, this, &TQuerySearch::actClearQueryExecute);
     window.bbClear->setEnabled(true);
     connect(window.pmApp->ExtraPane(), &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) {
@@ -231,12 +232,14 @@ TfrmResults* TQuerySearch::ShowResults(TSearchResults* Results) {
     connect(form, &TfrmResults::StatusTextChanged, this, [this](const QString& text) {
         window_.barStatus->SetPanelText(TfrmMain::kPanelCount, text);
     });
-    connect(form, &TfrmResults::SingleRowSelected, window_.bbEditRecord, &QAction::setEnabled);
+    QAction* editRecord = window_.bbEditRecord;
+    connect(form, &TfrmResults::SingleRowSelected, editRecord,
+            [editRecord](bool single) { SetCommandEnabled(editRecord, single); });
     form->SetResults(Results);
     form->show();
     form->gridResults->FocusRecord(0);
     for (QAction* action : {window_.bbExport, window_.bbExportText, window_.bbExportDBF})
-        action->setEnabled(true);
+        SetCommandEnabled(action, true);
     return form;
 }
 

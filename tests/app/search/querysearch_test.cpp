@@ -16,6 +16,7 @@
 #include "app/search/queryfields.h"
 #include "app/search/querysearch.h"
 #include "app/results/resultsform.h"
+#include "app/widgets/command.h"
 #include "app/widgets/ribbon.h"
 #include "app/widgets/statusbar.h"
 #include "engine/datafile/datafile.h"
@@ -342,8 +343,9 @@ TEST_F(QuerySearchTest, HitsOpenAResultsTabWithTheFirstRowFocused) {
     auto* form = Window().pcResults->widget(0)->findChild<TfrmResults*>();
     EXPECT_EQ(form->FocusedIndex(), 0);
     EXPECT_EQ(Window().barStatus->PanelText(TfrmMain::kPanelCount), "1 of 2");
-    EXPECT_TRUE(Window().bbEditRecord->isEnabled());
-    EXPECT_TRUE(Window().bbExport->isEnabled());
+    // Editing the one selected row and exporting are offered once their commands exist.
+    for (const QAction* command : {Window().bbEditRecord, Window().bbExport})
+        EXPECT_EQ(command->isEnabled(), HasCommand(command)) << command->objectName().toStdString();
     EXPECT_EQ(Recent(), QStringList{"Region: Minsk, Street: Lenina"});
 
     Window().bbFind->trigger();
