@@ -28,8 +28,8 @@ bool IsGraphicsAvailable() {
            QImageReader::supportedImageFormats().contains("png");
 }
 
-void ShowStartMessage(const QString& title, const QString& text) {
-    QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok);
+void ShowStartMessage(const QString& title, const QString& text, QMessageBox::Icon icon) {
+    QMessageBox box(icon, title, text, QMessageBox::Ok);
     box.exec();
 }
 
@@ -44,15 +44,15 @@ int RunProgram(const TStartChecks& checks) {
     try {
         modules.emplace();
     } catch (const MainDataStartError& e) {
-        checks.ShowMessage(e.Title(), e.Message());
+        checks.ShowMessage(e.Title(), e.Message(), QMessageBox::Critical);
         return kExitStartRefused;
     }
     if (!checks.PlatformSupported()) {
-        checks.ShowMessage(QString(), ResStr(64396));
+        checks.ShowMessage(QString(), ResStr(64396), QMessageBox::NoIcon);
         return kExitStartRefused;
     }
     if (!checks.GraphicsAvailable()) {
-        checks.ShowMessage(QString(), ResStr(64397));
+        checks.ShowMessage(QString(), ResStr(64397), QMessageBox::NoIcon);
         return kExitStartRefused;
     }
     QApplication::setApplicationName(QLatin1String(kApplicationTitle));

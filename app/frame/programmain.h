@@ -2,6 +2,7 @@
 // The program's main block: the platform checks, the application title, the one main window
 // and the event loop.
 
+#include <QMessageBox>
 #include <functional>
 
 class QString;
@@ -11,7 +12,8 @@ struct TStartChecks {
     std::function<bool()> PlatformSupported;
     std::function<bool()> GraphicsAvailable;
     // Shows a start message: no owner window, an OK button; an empty title leaves the system's.
-    std::function<void(const QString& title, const QString& text)> ShowMessage;
+    std::function<void(const QString& title, const QString& text, QMessageBox::Icon icon)>
+        ShowMessage;
 };
 
 // The checks of the running system.

@@ -1,7 +1,9 @@
 // The program's start: the modules, the platform and graphics checks, the main window.
 
 #include <QApplication>
+#include <QAbstractButton>
 #include <QDir>
+#include <QMessageBox>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -20,6 +22,12 @@ struct StartCase {
     MainFile mainData;
     bool platform, graphics;
     QString title, message;  // the one message shown; empty: the window opens
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+};
+
+struct StartMessage {
+    QString title, text;
+    QMessageBox::Icon icon;
 };
 
 class ProgramStartTest : public ::testing::TestWithParam<StartCase> {
@@ -32,10 +40,18 @@ protected:
             program_.Folder().WriteFile(mainDataFile, MainDataBytes(kOneCountryPlan));
         else if (c.mainData == MainFile::Damaged)
             program_.Folder().WriteFile(mainDataFile, "not a main data file");
-        TStartChecks checks{[&] { return c.platform; }, [&] { return c.graphics; },
-                            [&](const QString& title, const QString& text) {
-                                messages_.append({title, text});
-                            }};
+        // The system's own message box shows; the test notes it and presses OK.
+        TStartChecks checks = SystemStartChecks();
+        checks.PlatformSupported = [&] { return c.platform; };
+        checks.GraphicsAvailable = [&] { return c.graphics; };
+        if (!c.message.isEmpty()) {
+            WhenModal([this](QWidget* modal) {
+                auto* box = qobject_cast<QMessageBox*>(modal);
+                ASSERT_TRUE(box);
+                messages_.append({box->windowTitle(), box->text(), box->icon()});
+                box->button(QMessageBox::Ok)->click();
+            });
+        }
         // The context ends the timer with the test, when the program never ran its event loop.
         QTimer::singleShot(0, &timerContext_, [this] {
             if (!frmMain) return;
@@ -48,7 +64,7 @@ protected:
 
     IsolatedProgram program_;
     QObject timerContext_;
-    QList<std::pair<QString, QString>> messages_;
+    QList<StartMessage> messages_;
     QString windowTitle_;
     bool windowShown_ = false;
 };
@@ -65,9 +81,10 @@ TEST_P(ProgramStartTest, ShowsTheWindowOrOnlyTheFirstFailure) {
     } else {
         EXPECT_NE(status, 0);
         ASSERT_EQ(messages_.size(), 1);
-        EXPECT_EQ(messages_[0].first, c.title);
-        EXPECT_EQ(messages_[0].second,
+        EXPECT_EQ(messages_[0].title, c.title);
+        EXPECT_EQ(messages_[0].text,
                   QString(c.message).replace("%folder%", program_.Folder().Path()));
+        EXPECT_EQ(messages_[0].icon, c.icon);
         EXPECT_FALSE(windowShown_);
         EXPECT_TRUE(QDir(program_.SettingsFolder().Path())
                         .entryList(QDir::AllEntries | QDir::NoDotAndDotDot)
@@ -82,9 +99,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         StartCase{"Complete", MainFile::Complete, true, true, {}, {}},
         StartCase{"NoMainDataFile", MainFile::Missing, false, false, "Error",
-                  "File %folder%Data/tarvelingdex.dat not found.\nProgram terminated."},
+                  "File %folder%Data/tarvelingdex.dat not found.\nProgram terminated.",
+                  QMessageBox::Critical},
         StartCase{"DamagedMainDataFile", MainFile::Damaged, false, false, "Error",
-                  "File %folder%Data/tarvelingdex.dat not found.\nProgram terminated."},
+                  "File %folder%Data/tarvelingdex.dat not found.\nProgram terminated.",
+                  QMessageBox::Critical},
         StartCase{"UnsupportedSystem", MainFile::Complete, false, false, "",
                   "The program doesn’t support your operating system.\rSupported operating "
                   "systems are Windows 2000/XP/2003/Vista."},
