@@ -7,6 +7,7 @@
 #include <QToolTip>
 #include <QTreeView>
 
+#include "app/codes/codetab.h"
 #include "app/frame/appevents.h"
 #include "app/search/directorytree.h"
 #include "app/frame/mainlayout.h"
@@ -56,6 +57,7 @@ TfrmMain::~TfrmMain() {
     // down and send their last events.
     delete QuerySearch;
     delete DirectoryTree;
+    delete CodeTab;
 }
 
 void TfrmMain::pcResultsCanClose(int index) {
@@ -87,6 +89,8 @@ void TfrmMain::FormCreate() {
         AppEventsException(e.Message());
     }
     AttachProgressToDataFiles();
+    CodeTab = new TCodeTab(*this);
+    FillCountryList();
     DirectoryTree = new TDirectoryTree(*this);
     QuerySearch = new TQuerySearch(*this, *DirectoryTree);
 }
@@ -99,6 +103,8 @@ void TfrmMain::AttachProgressToDataFiles() {
             InternalObject<TDataFile>(region->GetDataFile(file))->OnProgress = progress;
     }
 }
+
+void TfrmMain::FillCountryList() { CodeTab->FillCountryList(); }
 
 void TfrmMain::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);

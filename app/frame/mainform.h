@@ -19,6 +19,7 @@ class QTimer;
 class QToolBar;
 class QTreeView;
 class TApplicationEvents;
+class TCodeTab;
 class TDirectoryTree;
 class TQuerySearch;
 class TMessageBalloon;
@@ -48,6 +49,9 @@ public:
 
     // Gives every caption of the window its text in the language in effect.
     void Localize();
+
+    // Fills the country choice of the code tab.
+    void FillCountryList();
 
     // Frees `object` once the event that asked for it has returned.
     void PostFreeObject(QObject* object);
@@ -85,6 +89,8 @@ public:
     // The areas of the search tab: the directory choice and the road of a search.
     TDirectoryTree* DirectoryTree = nullptr;
     TQuerySearch* QuerySearch = nullptr;
+    // The code tab: the country choice, the code edit, Find and the code tabs.
+    TCodeTab* CodeTab = nullptr;
 
 signals:
     // The deferred selection of the directory used last is due (the window has appeared).

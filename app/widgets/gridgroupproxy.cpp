@@ -91,10 +91,13 @@ void TGridGroupProxy::SetExpanded(int row, bool expanded) {
     endResetModel();
 }
 
+QString TGridGroupProxy::GroupValue(const Group& group) const {
+    return sourceModel()->index(group.firstSourceRow, groupColumn_).data().toString();
+}
+
 QString TGridGroupProxy::GroupText(const Group& group) const {
     const QString caption = sourceModel()->headerData(groupColumn_, Qt::Horizontal).toString();
-    const QString value = sourceModel()->index(group.firstSourceRow, groupColumn_).data().toString();
-    return caption + QStringLiteral(": ") + value;
+    return caption + QStringLiteral(": ") + GroupValue(group);
 }
 
 QModelIndex TGridGroupProxy::index(int row, int column, const QModelIndex& parent) const {
@@ -137,6 +140,8 @@ QVariant TGridGroupProxy::data(const QModelIndex& index, int role) const {
     // the view shows first.
     if (role == Qt::DisplayRole)
         return GroupText(groups_[rows_[index.row()].group]);
+    if (role == kGroupValueRole)
+        return GroupValue(groups_[rows_[index.row()].group]);
     return {};
 }
 

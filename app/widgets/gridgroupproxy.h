@@ -12,6 +12,8 @@ class TGridGroupProxy : public QAbstractProxyModel {
 public:
     // True in the rows that head a group.
     static constexpr int kGroupRowRole = Qt::UserRole + 1;
+    // In a group row: the group column's text of the group's records.
+    static constexpr int kGroupValueRole = Qt::UserRole + 2;
 
     explicit TGridGroupProxy(QObject* parent = nullptr);
 
@@ -55,6 +57,7 @@ private:
     void Rebuild();
     void BuildGroups();
     void BuildRows();
+    QString GroupValue(const Group& group) const;
     QString GroupText(const Group& group) const;
 
     int groupColumn_ = -1;

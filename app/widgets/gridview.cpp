@@ -1,6 +1,8 @@
 #include "app/widgets/gridview.h"
 
+#include <QEvent>
 #include <QHeaderView>
+#include <QLabel>
 #include <QMenu>
 #include <QSet>
 #include <QTableView>
@@ -24,7 +26,8 @@ TGridView::TGridView(QWidget* parent)
       filterBox_(new TGridFilterBox(this)),
       table_(new QTableView(this)),
       header_(new TGridHeader(table_)),
-      filterMenu_(new QMenu(this)) {
+      filterMenu_(new QMenu(this)),
+      emptyText_(new QLabel(table_->viewport())) {
     // The models, from the records up to the table:
     //   data source -> filter_ (the value chosen per column)
     //               -> sort_   (the group column first, then the sort column; by Compare)
@@ -58,6 +61,13 @@ TGridView::TGridView(QWidget* parent)
     connect(filterBox_, &TGridFilterBox::ClearClicked, this, &TGridView::ClearFilter);
     connect(group_, &QAbstractItemModel::modelReset, this, &TGridView::UpdateGroupSpans);
     connect(table_, &QAbstractItemView::clicked, this, &TGridView::TableClicked);
+    // The empty text stands at the top of the rows, across the view.
+    emptyText_->setObjectName(QStringLiteral("emptyText"));
+    emptyText_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    emptyText_->setForegroundRole(QPalette::PlaceholderText);
+    emptyText_->setMargin(4);
+    emptyText_->hide();
+    table_->viewport()->installEventFilter(this);
     UpdateBoxes();
 }
 
@@ -79,6 +89,11 @@ void TGridView::SetColumnOptions(int column, TGridColumnOptions options) {
         options_.resize(column + 1);
     options_[column] = options;
     UpdateBoxes();
+}
+
+void TGridView::SetColumnHidden(int column, bool hidden) {
+    header_->setSectionHidden(column, hidden);
+    UpdateGroupSpans();
 }
 
 void TGridView::SetFixedColumn(int column) {
@@ -109,14 +124,45 @@ void TGridView::ReportFocus(int record) {
 
 void TGridView::SourceReset() {
     reportedFocus_ = kNoFocusReported;
-    operationsAllowed_ = source_ != nullptr && source_->rowCount() <= kMaxRowsForDataOperations;
+    operationsAllowed_ = source_ != nullptr && source_->rowCount() <= operationsLimit_;
     if (!operationsAllowed_) {
-        sortKey_.reset();
+        sortKeys_.clear();
         filter_->ClearFilters();
         group_->SetGroupColumn(-1);
     }
     ConnectTable(operationsAllowed_);
     UpdateBoxes();
+    UpdateEmptyText();
+}
+
+void TGridView::SetDataOperationsLimit(int maxRows) {
+    operationsLimit_ = maxRows;
+    SourceReset();
+}
+
+void TGridView::SetGroupBoxShown(bool shown) {
+    groupBoxShown_ = shown;
+    UpdateBoxes();
+}
+
+void TGridView::SetEmptyText(const QString& text) {
+    emptyText_->setText(text);
+    UpdateEmptyText();
+}
+
+QString TGridView::EmptyText() const { return emptyText_->text(); }
+
+void TGridView::UpdateEmptyText() {
+    // The source is asked, as the proxies may not have followed its reset yet.
+    const bool empty = source_ == nullptr || source_->rowCount() == 0;
+    emptyText_->setVisible(empty && !emptyText_->text().isEmpty());
+    emptyText_->setGeometry(table_->viewport()->rect());
+}
+
+bool TGridView::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == table_->viewport() && event->type() == QEvent::Resize)
+        UpdateEmptyText();
+    return QWidget::eventFilter(watched, event);
 }
 
 void TGridView::ConnectTable(bool throughProxies) {
@@ -147,8 +193,9 @@ void TGridView::ApplySortKeys() {
     const int groupColumn = group_->GroupColumn();
     if (groupColumn >= 0)
         keys.push_back({groupColumn, Qt::AscendingOrder});
-    if (sortKey_ && sortKey_->column != groupColumn)
-        keys.push_back(*sortKey_);
+    for (const TGridSortKey& key : sortKeys_)
+        if (key.column != groupColumn)
+            keys.push_back(key);
     sort_->SetKeys(std::move(keys));
     ShowSortIndicator();
 }
@@ -158,9 +205,9 @@ void TGridView::ShowSortIndicator() {
                                 fixed_ ? fixed_->horizontalHeader() : nullptr}) {
         if (header == nullptr)
             continue;
-        header->setSortIndicatorShown(sortKey_.has_value());
-        if (sortKey_)
-            header->setSortIndicator(sortKey_->column, sortKey_->order);
+        header->setSortIndicatorShown(!sortKeys_.empty());
+        if (!sortKeys_.empty())
+            header->setSortIndicator(sortKeys_.front().column, sortKeys_.front().order);
     }
 }
 
@@ -188,17 +235,29 @@ void TGridView::KeepingSelection(Change change) {
 void TGridView::SortBy(int column, Qt::SortOrder order) {
     if (!operationsAllowed_ || !ColumnOptions(column).Sorting)
         return;
+    SortByKeys({{column, order}});
+}
+
+void TGridView::SortByKeys(std::vector<TGridSortKey> keys) {
+    if (!operationsAllowed_)
+        return;
     KeepingSelection([&] {
-        sortKey_ = TGridSortKey{column, order};
+        sortKeys_ = std::move(keys);
         ApplySortKeys();
     });
 }
 
+std::optional<TGridSortKey> TGridView::SortKey() const {
+    if (sortKeys_.empty())
+        return std::nullopt;
+    return sortKeys_.front();
+}
+
 void TGridView::ClearSorting() {
-    if (!sortKey_)
+    if (sortKeys_.empty())
         return;
     KeepingSelection([&] {
-        sortKey_.reset();
+        sortKeys_.clear();
         ApplySortKeys();
     });
 }
@@ -363,8 +422,8 @@ void TGridView::HeaderClicked(int column) {
         ShowSortIndicator();
         return;
     }
-    const bool ascendingNow = sortKey_ && sortKey_->column == column &&
-                              sortKey_->order == Qt::AscendingOrder;
+    const std::optional<TGridSortKey> first = SortKey();
+    const bool ascendingNow = first && first->column == column && first->order == Qt::AscendingOrder;
     SortBy(column, ascendingNow ? Qt::DescendingOrder : Qt::AscendingOrder);
 }
 
@@ -403,7 +462,7 @@ void TGridView::UpdateBoxes() {
         groupColumn < 0 || source_ == nullptr
             ? QString()
             : source_->headerData(groupColumn, Qt::Horizontal).toString());
-    groupBox_->setVisible(operationsAllowed_);
+    groupBox_->setVisible(operationsAllowed_ && groupBoxShown_);
     filterBox_->ShowFilter(source_ == nullptr ? QString() : FilterText());
 }
 
@@ -412,8 +471,10 @@ void TGridView::UpdateGroupSpans() {
     if (!throughProxies_ || group_->GroupColumn() < 0)
         return;
     // A span starts at its logical column and covers the columns shown after it; beside a
-    // fixed column, it starts after that column.
-    const int skipped = fixed_ != nullptr ? 1 : 0;
+    // fixed column, it starts after that column, and hidden columns before it are passed over.
+    int skipped = fixed_ != nullptr ? 1 : 0;
+    while (skipped < header_->count() - 1 && header_->isSectionHidden(header_->logicalIndex(skipped)))
+        ++skipped;
     const int first = header_->logicalIndex(skipped);
     const int columns = group_->columnCount() - skipped;
     for (int row = 0; row < group_->rowCount(); ++row) {

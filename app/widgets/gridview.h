@@ -3,9 +3,9 @@
 // of a TGridDataSource in a table and lets the user sort them by a header click, group them by
 // dragging a column header to the group box above, and filter them by a value chosen from a
 // column's drop-down; the filter shows in the filter box, which clears it. Sorting and grouping
-// go through the data source's Compare only, filtering through its values. Above
-// kMaxRowsForDataOperations records all three are off and the table reads the data source
-// directly, so a large source costs nothing per record.
+// go through the data source's Compare only, filtering through its values. Above a limit
+// (kMaxRowsForDataOperations unless the owner sets another) all three are off and the table
+// reads the data source directly, so a large source costs nothing per record.
 
 #include <QWidget>
 #include <optional>
@@ -14,6 +14,7 @@
 #include "app/widgets/gridsortproxy.h"
 
 class QItemSelectionModel;
+class QLabel;
 class QMenu;
 class QTableView;
 class TGridDataSource;
@@ -43,6 +44,8 @@ public:
     void SetDataSource(TGridDataSource* source);
     TGridDataSource* DataSource() const { return source_; }
     void SetColumnOptions(int column, TGridColumnOptions options);
+    // Hides or shows a column of the table; group rows start at the first column shown.
+    void SetColumnHidden(int column, bool hidden);
     TGridColumnOptions ColumnOptions(int column) const;
 
     // Keeps `column` at the left while the other columns scroll sideways; the table must show
@@ -51,12 +54,20 @@ public:
     // The view of the fixed column, or nullptr.
     QTableView* FixedColumnView() const;
 
-    // Whether sorting, grouping and filtering are on: the source has at most
-    // kMaxRowsForDataOperations records.
+    // Whether sorting, grouping and filtering are on: the source has at most as many records as
+    // the limit.
     bool DataOperationsAllowed() const { return operationsAllowed_; }
+    void SetDataOperationsLimit(int maxRows);
+    // Whether the group box shows while grouping is possible; it does unless told otherwise.
+    void SetGroupBoxShown(bool shown);
+    // The text the table shows while it has no rows; none when empty.
+    void SetEmptyText(const QString& text);
+    QString EmptyText() const;
 
     // Each does nothing when the operations are off or the column does not allow it.
     void SortBy(int column, Qt::SortOrder order);
+    // Sorts by several columns: a later key counts only while the earlier ones are equal.
+    void SortByKeys(std::vector<TGridSortKey> keys);
     void GroupBy(int column);
     void SetFilter(int column, const QString& value);
     void ClearSorting();
@@ -64,7 +75,9 @@ public:
     void RemoveFilter(int column);
     void ClearFilter();
 
-    std::optional<TGridSortKey> SortKey() const { return sortKey_; }
+    // The first sort key.
+    std::optional<TGridSortKey> SortKey() const;
+    const std::vector<TGridSortKey>& SortKeys() const { return sortKeys_; }
     int GroupColumn() const;
     // The distinct values of a column in the order of the column, as its drop-down offers them.
     QStringList FilterValues(int column) const;
@@ -97,6 +110,9 @@ signals:
     void FocusedRecordChanged(int record);
     void SelectionChanged();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void SourceReset();
     void ConnectTable(bool throughProxies);
@@ -107,6 +123,7 @@ private:
     void ShowFilterMenu(int column);
     void UpdateBoxes();
     void UpdateGroupSpans();
+    void UpdateEmptyText();
     void TableClicked(const QModelIndex& index);
     // Runs `change` and then focuses and selects again the records that were before.
     template <typename Change>
@@ -124,7 +141,10 @@ private:
     QMenu* filterMenu_;
     TGridFixedColumn* fixed_ = nullptr;
     std::vector<TGridColumnOptions> options_;
-    std::optional<TGridSortKey> sortKey_;
+    std::vector<TGridSortKey> sortKeys_;
+    QLabel* emptyText_;
+    int operationsLimit_ = kMaxRowsForDataOperations;
+    bool groupBoxShown_ = true;
     bool operationsAllowed_ = true;
     bool throughProxies_ = false;
     static constexpr int kNoFocusReported = -2;

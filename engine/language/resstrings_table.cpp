@@ -111,6 +111,8 @@ const ResStringEntry kBuiltInStrings[] = {
     {64392, u"Writing file"},
     {64396, u"The program doesn’t support your operating system.\rSupported operating systems are Windows 2000/XP/2003/Vista."},
     {64397, u"The program requires the Microsoft GDI+ library to be installed."},
+    {64398, u"All countries and global services"},
+    {64400, u"Not found."},
     {64401, u"%d of %d"},
     {64402, u"record %d"},
     {64403, u"There are unsaved files. Are you sure you want to exit program without saving?"},
@@ -303,6 +305,14 @@ const ResStringEntry kBuiltInStrings[] = {
     {64608, u"Warning"},
     {64609, u"Information"},
     {64610, u"Error"},
+    {64612, u"City, Region, Mobile Operator"},
+    {64613, u"Country"},
+    {64614, u"Code"},
+    {64615, u"Included into"},
+    {64616, u"Countries of the World"},
+    {64617, u"Global Services"},
+    {64618, u"n/a"},
+    {64619, u"<not found>"},
     {64620, u"Too much phones were found. Fltering, sorting and grouping are impossible."},
 };
 
