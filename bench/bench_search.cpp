@@ -241,10 +241,14 @@ void Ours(benchmark::State& state) {
 void OursCold(benchmark::State& state) {
     const std::vector<BenchQuery> queries = QueriesOf(QueryClasses()[state.range(0)]);
     std::size_t next = 0;
+    IPtr<TDataFile> file;
+    IPtr<TSearchResults> results;
     for (auto _ : state) {
         state.PauseTiming();
-        const IPtr<TDataFile> file = OpenedFile();
-        const IPtr<TSearchResults> results = ResultsFor(*file);
+        // The file before is freed here, outside the time.
+        results.reset();
+        file = OpenedFile();
+        results = ResultsFor(*file);
         state.ResumeTiming();
         benchmark::DoNotOptimize(SearchOurs(*file, *results, queries[next]));
         next = (next + 1) % queries.size();

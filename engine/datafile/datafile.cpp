@@ -45,13 +45,10 @@ void TDataFile::EnsureLoaded() {
     }
 }
 
-const TKeySample& TDataFile::KeySample(TStoredOrder order) {
+TKeySample& TDataFile::KeySample(TStoredOrder order) {
     EnsureLoaded();
     std::unique_ptr<TKeySample>& sample = keySamples_[order];
-    if (!sample) {
-        TOpenBracket bracket(*this);
-        sample = std::make_unique<TKeySample>(*this, order);
-    }
+    if (!sample) sample = std::make_unique<TKeySample>(*this, order);
     return *sample;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // Module datafile: the directory data file format and its reader (file reader, bit fields,
-// dictionaries, stored orders, key samples, value buckets). It uses core, platform, language and
+// dictionaries, stored orders, key samples). It uses core, platform, language and
 // records, and one module above it: datafile.cpp takes the data folder (DataPath) from
 // maindata/qvdata.h, where the program's start sets it with the main data file.
 //
@@ -79,9 +79,9 @@ public:
     // earlier copy.
     virtual void Backup() = 0;
 
-    // The search's sample of a stored order, read on first use and kept while the file lives
-    // (a file is loaded once). Loads the file.
-    const TKeySample& KeySample(TStoredOrder order);
+    // The search's sample of a stored order, filled by the searches as they read the order and
+    // kept while the file lives (a file is loaded once). Loads the file.
+    TKeySample& KeySample(TStoredOrder order);
 
     // The text of stored value `value` of a text part: empty for 0, for a part without
     // dictionary and for a value beyond the dictionary.

@@ -1,19 +1,20 @@
 #pragma once
-// A sample of one stored order of a directory file held in memory, so that binary searches read
-// the file only within one short stretch, or not at all:
-// - in the record order, the phone of every record, so that searches by phone read no record;
-// - in the indexes, the stored values of the first two key parts at every kStep-th position, and,
-//   where the first key part is a dictionary value (last name, town), the first position of every
-//   value, so that the blocks of that part need no read at all.
-// For 1 000 000 entries this takes at most 4.5 MB for the phones and their bucket table, and for
-// the indexes about 4 bytes per last name and town of the dictionaries plus about 250 KB. Taking it
-// reads the indexes and the records once, each from start to end.
+// A sample of one stored order of a directory file, so that the binary searches over it read the
+// file only within one short stretch, or not at all:
+// - in the indexes, the stored values of the first two key parts at every kStep-th position;
+// - the first position of some values of the first key part ("starts"): in the indexes, where
+//   that part is a dictionary value (last name, town), of every value; in the record order, of
+//   the phones at every 2^shift-th number from the lowest, about one for kRecordsPerStart
+//   records, so that a phone is searched for only between two starts.
+// Nothing is read when the sample is made: each sampled value and each start is read or searched
+// for when a search first needs it and kept while the file lives, so the first search costs a
+// binary search's reads and no more, and the sample holds only what searches have touched, in at
+// most about 8 bytes per kStep positions for each level and 4 bytes per start.
 
 #include <cstdint>
 #include <vector>
 
 #include "engine/records/records.h"
-#include "engine/datafile/valuebuckets.h"
 
 class TDataFile;
 enum TStoredOrder : std::uint8_t;
@@ -35,42 +36,51 @@ struct TSampleStretch {
 
 class TKeySample {
 public:
-    // Positions between two sampled ones in the indexes.
+    // Positions between two sampled ones.
     static constexpr int kStep = 64;
+    // Records of the record order per start, about.
+    static constexpr int kRecordsPerStart = 16;
 
-    // Reads the order through the file's checked reads, so a damaged file raises its error here.
+    // Reads nothing yet; the values are read through the file's checked reads, so a damaged file
+    // raises its error in the search that reaches the damage, and again in the next one.
     TKeySample(TDataFile& file, TStoredOrder order);
 
     // Whether the sample holds the values of `part` at its sampled positions, for Narrow.
-    bool Holds(TRecordPart part) const { return !everyPosition_ && Level(part) >= 0; }
-    // Whether Narrow answers for `part` exactly, whatever the window.
-    bool HoldsEveryStart(TRecordPart part) const { return Holds(part) && !starts_.empty() && Level(part) == 0; }
-    // Whether the sample holds the value of `part` at every position (the phones of the records).
-    bool HoldsEveryValue(TRecordPart part) const { return everyPosition_ && part == parts_.front(); }
-    // The values of the part that HoldsEveryValue allows.
-    const TValueBuckets& EveryValue() const { return everyValue_; }
+    bool Holds(TRecordPart part) const { return Level(part) >= 0; }
     // Within first .. last, where the values of `part` ascend and which spans at least two
-    // sampled positions (any window when HoldsEveryStart): the stretch that holds the first
-    // position whose value is at least `bound`. `part` must be held.
-    TSampleStretch Narrow(TRecordPart part, int first, int last, std::int64_t bound) const;
+    // sampled positions: the stretch that holds the first position whose value is at least
+    // `bound`. `part` must be held.
+    TSampleStretch Narrow(TRecordPart part, int first, int last, std::int64_t bound);
+
+    // Whether the sample keeps starts of `part`.
+    bool HoldsStarts(TRecordPart part) const { return part == startsPart_; }
+    // The starts are those of the values StartValue(k), k = 0 .. StartCount() - 1, ascending.
+    // StartSlot(bound): the k of the greatest such value not above `bound`, -1 below the first.
+    std::int64_t StartSlot(std::int64_t bound);
+    std::int64_t StartValue(std::int64_t slot) const { return startsBase_ + (slot << startsShift_); }
+    std::int64_t StartCount();
+    // The remembered first position whose value is at least StartValue(slot); -1 until set.
+    int& Start(std::int64_t slot) { return starts_[static_cast<std::size_t>(slot)]; }
 
 private:
     int Level(TRecordPart part) const;
-    void SampleRecords(TDataFile& file);
-    void SampleIndex(TDataFile& file, TStoredOrder order);
-    // Notes that `position` holds `value` of the first key part; drops the starts when the
-    // values do not ascend or leave the dictionary (a damaged file).
-    void NoteStart(int position, std::uint32_t value, std::uint32_t dictionarySize);
+    // The value of the part of `level` at sampled position `sample` * kStep, read when not known.
+    std::uint32_t SampledValue(int level, int sample);
+    // Places the starts: for the record order by its lowest and highest phone.
+    void PlaceStarts();
 
+    TDataFile& file_;
+    TStoredOrder order_;
     std::vector<TRecordPart> parts_;
-    // Whether every position is sampled (the record order) into everyValue_; else every
-    // kStep-th into values_.
-    bool everyPosition_;
-    TValueBuckets everyValue_;
-    // values_[level][s]: the value of parts_[level] at position s * kStep.
-    std::vector<std::vector<std::uint32_t>> values_;
-    // starts_[v]: the first position whose first key part is at least v; empty when not held.
-    std::vector<int> starts_;
     int count_ = 0;
-    bool startsValid_ = true;
+    // values_[level][s]: the value of parts_[level] at position s * kStep, once known_[s].
+    std::vector<std::vector<std::uint32_t>> values_;
+    std::vector<bool> known_;
+    // The part whose starts are kept (rpPhone .. rpFlatC), or kRecordPartCount for none.
+    int startsPart_ = kRecordPartCount;
+    std::int64_t startsBase_ = 0;
+    int startsShift_ = 0;
+    // -1 until placed.
+    std::int64_t startsCount_ = -1;
+    std::vector<int> starts_;
 };

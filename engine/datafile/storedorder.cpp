@@ -6,17 +6,40 @@ int TStoredOrderReader::RecordAt(int position) {
     return order_ == soRecords ? position : file_.RecordAt(position, order_);
 }
 
+int TStoredOrderReader::LowerBound(TRecordPart part, int first, int last, std::int64_t bound) {
+    if (first > last) return first;
+    if (!Sample().HoldsStarts(part)) return SearchLowerBound(part, first, last, bound);
+    // The part ascends over the whole order: its lower bound in the window is the order's one,
+    // held inside the window.
+    return std::clamp(WholeLowerBound(part, bound), first, last + 1);
+}
+
+int TStoredOrderReader::WholeLowerBound(TRecordPart part, std::int64_t bound) {
+    const std::int64_t slot = sample_->StartSlot(bound);
+    if (slot < 0) return 0;
+    const int from = StartOf(part, slot);
+    if (sample_->StartValue(slot) == bound) return from;
+    // Between the starts of the two values around the bound; a damaged order may give them in
+    // the wrong order.
+    const int to = slot + 1 < sample_->StartCount() ? StartOf(part, slot + 1) : file_.RecordCount();
+    return from >= to ? from : SearchLowerBound(part, from, to - 1, bound);
+}
+
+int TStoredOrderReader::StartOf(TRecordPart part, std::int64_t slot) {
+    int& start = sample_->Start(slot);
+    if (start < 0) start = SearchLowerBound(part, 0, file_.RecordCount() - 1, sample_->StartValue(slot));
+    return start;
+}
+
 // Stored values spread fairly evenly over the positions (phone numbers above all), so each probe
 // is placed where the bound should lie between the values known at both ends of the interval. A
 // probe that does not halve the interval is followed by a plain halving, so the search never takes
 // more than about twice the probes of a binary search.
-int TStoredOrderReader::LowerBound(TRecordPart part, int first, int last, std::int64_t bound) {
-    if (Sample().HoldsEveryValue(part)) return sample_->EveryValue().LowerBound(first, last, bound);
+int TStoredOrderReader::SearchLowerBound(TRecordPart part, int first, int last, std::int64_t bound) {
     std::int64_t low = first, high = std::int64_t{last} + 1;
     // The values just outside low .. high, -1 until read: at low - 1 below `bound`, at high not.
     std::int64_t lowValue = -1, highValue = -1;
-    const bool longWindow = high - low > 2 * TKeySample::kStep;
-    if (low < high && (longWindow ? Sample().Holds(part) : Sample().HoldsEveryStart(part))) {
+    if (high - low > 2 * TKeySample::kStep && Sample().Holds(part)) {
         const TSampleStretch stretch = Sample().Narrow(part, first, last, bound);
         low = stretch.First;
         high = std::int64_t{stretch.Last} + 1;
@@ -53,8 +76,7 @@ int TStoredOrderReader::LowerBound(TRecordPart part, int first, int last, std::i
 }
 
 int TStoredOrderReader::LowerBoundNear(TRecordPart part, int first, int last, std::int64_t bound) {
-    if (Sample().HoldsEveryValue(part)) return sample_->EveryValue().LowerBoundNear(first, last, bound);
-    if (Sample().HoldsEveryStart(part)) return LowerBound(part, first, last, bound);
+    if (Sample().HoldsStarts(part)) return LowerBound(part, first, last, bound);
     std::int64_t low = first;
     for (std::int64_t step = 1; low <= last; step *= 2) {
         // Far from `first` the sample finds the bound with fewer reads.

@@ -48,10 +48,8 @@ public:
     std::optional<TPositionBlock> FindKeyRange(TRecordPart part, int first, int last,
                                                std::int64_t from, std::int64_t to);
 
-    // One stored value of the record at a position: what a probe of a binary search reads. The
-    // phones of the record order come from the sample.
+    // One stored value of the record at a position: what a probe of a binary search reads.
     std::uint32_t ValueAt(int position, TRecordPart part) {
-        if (Sample().HoldsEveryValue(part)) return sample_->EveryValue().ValueAt(position);
         return file_.ReadRawValue(RecordAt(position), part);
     }
 
@@ -62,13 +60,20 @@ private:
     static constexpr int kRecordRun = 4096;
 
     // The file's sample of this order, fetched when a search first needs it.
-    const TKeySample& Sample() {
+    TKeySample& Sample() {
         if (!sample_) sample_ = &file_.KeySample(order_);
         return *sample_;
     }
+    // The first position of the whole order whose value of `part` is at least `bound`, for a
+    // part the sample keeps starts of: searched between two starts.
+    int WholeLowerBound(TRecordPart part, std::int64_t bound);
+    // The start of a slot of the sample, searched for and kept when not known yet.
+    int StartOf(TRecordPart part, std::int64_t slot);
+    // LowerBound without the remembered starts: narrowed by the sample, then interpolating.
+    int SearchLowerBound(TRecordPart part, int first, int last, std::int64_t bound);
 
     TDataFile& file_;
     TStoredOrder order_;
-    const TKeySample* sample_ = nullptr;
+    TKeySample* sample_ = nullptr;
     std::vector<int> records_;
 };

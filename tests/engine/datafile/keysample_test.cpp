@@ -1,6 +1,7 @@
 // The in-memory sample of a stored order: binary searches narrowed by it find the same positions
-// as a plain scan, at every level it holds and for every bound, and a damaged index read while
-// the sample is taken raises the reader's error.
+// as a plain scan, at every level it holds and for every bound, also when the starts it remembers
+// answer them, and a damaged index at a sampled position raises the reader's error whenever a
+// search reads it.
 
 #include <gtest/gtest.h>
 
@@ -50,14 +51,13 @@ TEST_P(KeySampleOrder, NarrowedSearchesFindWhatAScanFinds) {
     for (std::int64_t bound = 0; bound <= reader.ValueAt(last, first) + 1; bound += first == rpPhone ? 7 : 1)
         ASSERT_EQ(reader.LowerBound(first, 0, last, bound), ScannedLowerBound(file, reader, first, 0, last, bound))
             << "bound " << bound;
-    if (GetParam() == soRecords) {
-        // Windows of every size inside the order, bounds around the values at their ends.
-        for (const auto& [from, to] : {std::pair{0, 0}, {5, 6}, {17, 80}, {64, 127}, {1000, 2999}, {2999, 2999}})
-            for (std::int64_t bound = reader.ValueAt(from, first) - 2; bound <= reader.ValueAt(to, first) + 2; ++bound)
-                ASSERT_EQ(reader.LowerBound(first, from, to, bound), ScannedLowerBound(file, reader, first, from, to, bound))
-                    << "window " << from << ".." << to << " bound " << bound;
-        return file.Close();
-    }
+    // Windows of every size inside the order, bounds around the values at their ends: in the
+    // indexes, the starts found above answer them.
+    for (const auto& [from, to] : {std::pair{0, 0}, {5, 6}, {17, 80}, {64, 127}, {1000, 2999}, {2999, 2999}})
+        for (std::int64_t bound = reader.ValueAt(from, first) - 2; bound <= reader.ValueAt(to, first) + 2; ++bound)
+            ASSERT_EQ(reader.LowerBound(first, from, to, bound), ScannedLowerBound(file, reader, first, from, to, bound))
+                << "window " << from << ".." << to << " bound " << bound;
+    if (GetParam() == soRecords) return file.Close();
     // Level 1 inside each block of equal level-0 values.
     const TRecordPart second = file.KeyPart(GetParam(), 1);
     for (int start = 0; start <= last;) {
@@ -75,16 +75,18 @@ TEST_P(KeySampleOrder, NarrowedSearchesFindWhatAScanFinds) {
 INSTANTIATE_TEST_SUITE_P(Orders, KeySampleOrder,
                          testing::Values(soRecords, soNameIndex, soAddressIndex));
 
-TEST(KeySample, DamagedIndexAtASampledPositionRaisesTheReadersError) {
+TEST(KeySample, DamagedIndexAtASampledPositionRaisesTheReadersErrorInEverySearchReachingIt) {
     TempFolder folder;
     const QString path = folder.File("damaged.dat");
     WriteDirectory(path, SampledItems());
     // Entry 64, the second sampled position, names no record.
     PointIndexEntryNowhere(path, soNameIndex, 64);
     TDataFileV2 file(path);
-    EXPECT_THROW(file.KeySample(soNameIndex), CorruptFileError);
-    // A later attempt fails the same way rather than using a partial sample.
-    EXPECT_THROW(file.KeySample(soNameIndex), CorruptFileError);
+    // Taking the sample reads nothing; the search that narrows by the damaged position fails.
+    TKeySample& sample = file.KeySample(soNameIndex);
+    EXPECT_THROW(sample.Narrow(rpLastName, 0, file.RecordCount() - 1, 1), CorruptFileError);
+    // A later attempt fails the same way rather than using a value never read.
+    EXPECT_THROW(sample.Narrow(rpLastName, 0, file.RecordCount() - 1, 1), CorruptFileError);
 }
 
 }  // namespace
