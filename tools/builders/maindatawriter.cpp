@@ -25,14 +25,18 @@ public:
         std::set<QString> texts;
         for (const PlanRegion& region : plan.Regions)
             for (const PlanName& name : region.Names) texts.insert(name.Text);
-        sorted_.assign(texts.begin(), texts.end());
-        std::sort(sorted_.begin(), sorted_.end(), [](const QString& a, const QString& b) {
-            const QString upperA = WideUpperCase(a);
-            const QString upperB = WideUpperCase(b);
-            if (upperA != upperB) return Units(upperA) < Units(upperB);
-            return Units(a) < Units(b);
+        // Each text upper-cased once, not at every comparison.
+        std::vector<std::pair<QString, QString>> keyed;
+        keyed.reserve(texts.size());
+        for (const QString& text : texts) keyed.emplace_back(WideUpperCase(text), text);
+        std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
+            if (a.first != b.first) return Units(a.first) < Units(b.first);
+            return Units(a.second) < Units(b.second);
         });
-        for (std::size_t id = 0; id < sorted_.size(); ++id) ids_[sorted_[id]] = static_cast<std::int32_t>(id);
+        for (const auto& [upper, text] : keyed) {
+            ids_[text] = static_cast<std::int32_t>(sorted_.size());
+            sorted_.push_back(text);
+        }
     }
     const std::vector<QString>& Texts() const { return sorted_; }
     std::int32_t Id(const QString& text) const { return ids_.at(text); }
