@@ -112,6 +112,7 @@ const ResStringEntry kBuiltInStrings[] = {
     {64396, u"The program doesn’t support your operating system.\rSupported operating systems are Windows 2000/XP/2003/Vista."},
     {64397, u"The program requires the Microsoft GDI+ library to be installed."},
     {64398, u"All countries and global services"},
+    {64399, u"Phone\tLast Name\tFirst Name\tMiddle Name\tTown\tStreet\tBuilding\tPart\tApartment\tApartment Letter"},
     {64400, u"Not found."},
     {64401, u"%d of %d"},
     {64402, u"record %d"},

@@ -6,6 +6,7 @@
 #include <climits>
 #include <map>
 #include <memory>
+#include <utility>
 
 #include "engine/core/errors.h"
 #include "engine/platform/codepage_table.h"
@@ -29,28 +30,34 @@ const CodePageEntry* FindEntry(int codePage) {
     return it != table.end() && it->codePage == codePage ? &*it : nullptr;
 }
 
-ConverterPtr OpenConverter(const CodePageEntry& entry) {
+// What becomes of a character the code page cannot hold.
+enum class Unmappable { DefaultCharacter, CharacterReference };
+
+ConverterPtr OpenConverter(const CodePageEntry& entry, Unmappable unmappable = Unmappable::DefaultCharacter) {
     UErrorCode status = U_ZERO_ERROR;
     ConverterPtr converter(ucnv_open(entry.icuName, &status));
     if (U_FAILURE(status))
         return nullptr;
-    if (entry.family != kCodePageUtf16) {
+    if (unmappable == Unmappable::CharacterReference)
+        ucnv_setFromUCallBack(converter.get(), UCNV_FROM_U_CALLBACK_ESCAPE, UCNV_ESCAPE_XML_DEC,
+                              nullptr, nullptr, &status);
+    else if (entry.family != kCodePageUtf16)
         ucnv_setSubstChars(converter.get(), &kDefaultCharacter, 1, &status);
-        if (U_FAILURE(status))
-            return nullptr;
-    }
+    if (U_FAILURE(status))
+        return nullptr;
     return converter;
 }
 
 // A converter keeps conversion state, so each thread has its own, opened on first use.
-UConverter* ConverterFor(int codePage) {
-    thread_local std::map<int, ConverterPtr> converters;
-    auto it = converters.find(codePage);
+UConverter* ConverterFor(int codePage, Unmappable unmappable = Unmappable::DefaultCharacter) {
+    thread_local std::map<std::pair<int, Unmappable>, ConverterPtr> converters;
+    const auto key = std::make_pair(codePage, unmappable);
+    auto it = converters.find(key);
     if (it == converters.end()) {
         const CodePageEntry* entry = FindEntry(codePage);
         if (!entry)
             throw InvalidValueError(QStringLiteral("Unknown code page %1").arg(codePage));
-        it = converters.emplace(codePage, OpenConverter(*entry)).first;
+        it = converters.emplace(key, OpenConverter(*entry, unmappable)).first;
     }
     if (!it->second)
         throw InvalidValueError(QStringLiteral("Code page %1 is not available").arg(codePage));
@@ -82,26 +89,48 @@ int32_t ToUnicode(UConverter* converter, const QByteArray& bytes, QString& text,
                          static_cast<int32_t>(bytes.size()), &status);
 }
 
-}  // namespace
-
-bool IsCodePageAvailable(int codePage) {
-    return FindCodePage(codePage) != nullptr;
+int32_t FromUnicode(UConverter* converter, const QString& text, int32_t length, QByteArray& bytes,
+                    UErrorCode& status) {
+    return ucnv_fromUChars(converter, bytes.data(), static_cast<int32_t>(bytes.size()),
+                           reinterpret_cast<const UChar*>(text.utf16()), length, &status);
 }
 
-QByteArray EncodeText(const QString& text, int codePage) {
-    UConverter* converter = ConverterFor(codePage);
+QByteArray Encode(const QString& text, int codePage, Unmappable unmappable) {
+    UConverter* converter = ConverterFor(codePage, unmappable);
     if (text.isEmpty())
         return {};
     const int32_t length = ConversionLength(text.size(), codePage);
     QByteArray bytes(UCNV_GET_MAX_BYTES_FOR_STRING(length, ucnv_getMaxCharSize(converter)),
                      Qt::Uninitialized);
     UErrorCode status = U_ZERO_ERROR;
-    const int32_t written =
-        ucnv_fromUChars(converter, bytes.data(), static_cast<int32_t>(bytes.size()),
-                        reinterpret_cast<const UChar*>(text.utf16()), length, &status);
+    int32_t written = FromUnicode(converter, text, length, bytes, status);
+    if (status == U_BUFFER_OVERFLOW_ERROR) {
+        // Character references are longer than the characters they stand for.
+        bytes.resize(written);
+        status = U_ZERO_ERROR;
+        written = FromUnicode(converter, text, length, bytes, status);
+    }
     CheckConversion(status, "Text cannot be converted to", codePage);
     bytes.truncate(written);
     return bytes;
+}
+
+}  // namespace
+
+bool IsUtf16CodePage(int codePage) {
+    return codePage == kCodePageUtf16 || codePage == kCodePageUtf16BE;
+}
+
+bool IsCodePageAvailable(int codePage) {
+    return FindCodePage(codePage) != nullptr;
+}
+
+QByteArray EncodeText(const QString& text, int codePage) {
+    return Encode(text, codePage, Unmappable::DefaultCharacter);
+}
+
+QByteArray EncodeTextWithReferences(const QString& text, int codePage) {
+    return Encode(text, codePage, Unmappable::CharacterReference);
 }
 
 QString DecodeText(const QByteArray& bytes, int codePage) {

@@ -11,7 +11,11 @@
 #include <vector>
 
 inline constexpr int kCodePageUtf16 = 1200;
+inline constexpr int kCodePageUtf16BE = 1201;
 inline constexpr int kCodePageUtf8 = 65001;
+
+// True for the two UTF-16 code pages, whose texts are not byte strings.
+bool IsUtf16CodePage(int codePage);
 
 // True when a converter for the code page can be opened here.
 bool IsCodePageAvailable(int codePage);
@@ -19,6 +23,9 @@ bool IsCodePageAvailable(int codePage);
 // The text in the code page; characters it cannot hold become its default character.
 // Throws InvalidValueError naming the number when the code page is unknown.
 QByteArray EncodeText(const QString& text, int codePage);
+// The same, but a character the code page cannot hold becomes a decimal character reference
+// ("&#8364;"), for XML that keeps every character.
+QByteArray EncodeTextWithReferences(const QString& text, int codePage);
 // The bytes read in the code page. Throws InvalidValueError for an unknown code page.
 QString DecodeText(const QByteArray& bytes, int codePage);
 

@@ -88,88 +88,91 @@ QByteArray RandomName(QByteArray pathTemplate) {
     return pathTemplate;
 }
 
-// One attempt at writing a file; the temporary file goes when the attempt fails.
-class TWholeFileWrite {
-public:
-    TWholeFileWrite(const QString& path, TWriteSeam& seam)
-        : path_(path), target_(QFile::encodeName(path)), seam_(seam) {}
-    ~TWholeFileWrite() {
-        if (fd_ >= 0) seam_.CloseFile(fd_);
-        if (!temp_.isEmpty()) seam_.Remove(temp_);
-    }
-
-    void Open() {
-        fd_ = seam_.OpenUnnamed(QFile::encodeName(QFileInfo(path_).absolutePath()));
-        unnamed_ = fd_ >= 0;
-        if (!unnamed_ && HasNoUnnamedFiles(errno)) {
-            QByteArray temp = TempTemplate(path_);
-            fd_ = seam_.OpenTemp(temp);
-            if (fd_ >= 0) temp_ = temp;
-        }
-        if (fd_ < 0) Fail("cannot create its temporary file");
-        // A directory file is for everybody, whatever the creation mode left of it.
-        ::fchmod(fd_, 0644);
-    }
-
-    void Write(QByteArrayView piece) {
-        const char* data = piece.data();
-        long long left = piece.size();
-        while (left > 0) {
-            const long long written = seam_.Write(fd_, data, left);
-            if (written < 0 && errno == EINTR) continue;
-            if (written <= 0) Fail("cannot write");
-            data += written;
-            left -= written;
-        }
-    }
-
-    void Commit() {
-        if (!seam_.Sync(fd_)) Fail("cannot sync");
-        if (unnamed_) LinkUnnamed();
-        const int fd = std::exchange(fd_, -1);
-        if (!seam_.CloseFile(fd)) Fail("cannot close");
-        if (!seam_.Rename(temp_, target_)) Fail("cannot rename the temporary file over it");
-        temp_.clear();
-        const QByteArray folder = QFile::encodeName(QFileInfo(path_).absolutePath());
-        if (!seam_.SyncFolder(folder)) Fail("cannot sync its folder");
-    }
-
-private:
-    // The unnamed file gets a temporary name only now, complete, so that the rename can put it
-    // in place of the target.
-    void LinkUnnamed() {
-        const QByteArray pathTemplate = TempTemplate(path_);
-        for (int attempt = 0; attempt < kLinkAttempts; ++attempt) {
-            const QByteArray name = RandomName(pathTemplate);
-            if (seam_.Link(fd_, name)) {
-                temp_ = name;
-                return;
-            }
-            if (errno != EEXIST) break;
-        }
-        Fail("cannot name its temporary file");
-    }
-
-    [[noreturn]] void Fail(const char* step) const {
-        const int error = errno;
-        throw FileAccessError(QString("%1: %2: %3")
-                                  .arg(path_, QString::fromLatin1(step),
-                                       QString::fromLocal8Bit(std::strerror(error))));
-    }
-
-    QString path_;
-    QByteArray target_;
-    TWriteSeam& seam_;
-    QByteArray temp_;
-    int fd_ = -1;
-    bool unnamed_ = false;
-};
+// Pieces are gathered up to this size before they are written.
+constexpr qsizetype kGatherSize = 256 * 1024;
 
 }  // namespace
 
+TWholeFile::TWholeFile(const QString& path, TWriteSeam& seam)
+    : path_(path), target_(QFile::encodeName(path)), seam_(seam) {
+    fd_ = seam_.OpenUnnamed(QFile::encodeName(QFileInfo(path_).absolutePath()));
+    unnamed_ = fd_ >= 0;
+    if (!unnamed_ && HasNoUnnamedFiles(errno)) {
+        QByteArray temp = TempTemplate(path_);
+        fd_ = seam_.OpenTemp(temp);
+        if (fd_ >= 0) temp_ = temp;
+    }
+    if (fd_ < 0) Fail("cannot create its temporary file");
+    // A directory file is for everybody, whatever the creation mode left of it.
+    ::fchmod(fd_, 0644);
+}
+
+TWholeFile::~TWholeFile() {
+    if (fd_ >= 0) seam_.CloseFile(fd_);
+    if (!temp_.isEmpty()) seam_.Remove(temp_);
+}
+
+void TWholeFile::Write(QByteArrayView piece) {
+    if (gathered_.size() + piece.size() > kGatherSize) Flush();
+    if (piece.size() >= kGatherSize)
+        WriteOut(piece);
+    else
+        gathered_.append(piece);
+}
+
+void TWholeFile::Flush() {
+    WriteOut(gathered_);
+    gathered_.clear();
+}
+
+void TWholeFile::WriteOut(QByteArrayView piece) {
+    const char* data = piece.data();
+    long long left = piece.size();
+    while (left > 0) {
+        const long long written = seam_.Write(fd_, data, left);
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) Fail("cannot write");
+        data += written;
+        left -= written;
+    }
+}
+
+void TWholeFile::Commit() {
+    Flush();
+    if (!seam_.Sync(fd_)) Fail("cannot sync");
+    if (unnamed_) LinkUnnamed();
+    const int fd = std::exchange(fd_, -1);
+    if (!seam_.CloseFile(fd)) Fail("cannot close");
+    if (!seam_.Rename(temp_, target_)) Fail("cannot rename the temporary file over it");
+    temp_.clear();
+    const QByteArray folder = QFile::encodeName(QFileInfo(path_).absolutePath());
+    if (!seam_.SyncFolder(folder)) Fail("cannot sync its folder");
+}
+
+// The unnamed file gets a temporary name only now, complete, so that the rename can put it in
+// place of the target.
+void TWholeFile::LinkUnnamed() {
+    const QByteArray pathTemplate = TempTemplate(path_);
+    for (int attempt = 0; attempt < kLinkAttempts; ++attempt) {
+        const QByteArray name = RandomName(pathTemplate);
+        if (seam_.Link(fd_, name)) {
+            temp_ = name;
+            return;
+        }
+        if (errno != EEXIST) break;
+    }
+    Fail("cannot name its temporary file");
+}
+
+void TWholeFile::Fail(const char* step) const {
+    const int error = errno;
+    throw FileAccessError(QString("%1: %2: %3")
+                              .arg(path_, QString::fromLatin1(step),
+                                   QString::fromLocal8Bit(std::strerror(error))));
+}
+
 void WriteFileWhole(const QString& path, std::initializer_list<QByteArrayView> pieces, TWriteSeam& seam) {
-    TWholeFileWrite file(path, seam);
-    file.Open();
+    TWholeFile file(path, seam);
     for (QByteArrayView piece : pieces) file.Write(piece);
     file.Commit();
 }

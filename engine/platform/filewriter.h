@@ -36,6 +36,37 @@ public:
 // The seam of the real file system.
 TWriteSeam& DefaultWriteSeam();
 
+// A file written whole or not at all, piece by piece, as above: Commit puts it in place of the
+// target. Dropped without Commit, or after a failure, it leaves no temporary file and the
+// target as it was. Every failure throws
+// FileAccessError naming the path, the step and the reason.
+class TWholeFile {
+public:
+    // Creates the temporary file.
+    explicit TWholeFile(const QString& path, TWriteSeam& seam = DefaultWriteSeam());
+    ~TWholeFile();
+    TWholeFile(const TWholeFile&) = delete;
+    TWholeFile& operator=(const TWholeFile&) = delete;
+
+    // Appends a piece; small pieces are gathered before they are written.
+    void Write(QByteArrayView piece);
+    void Commit();
+
+private:
+    void WriteOut(QByteArrayView piece);
+    void Flush();
+    void LinkUnnamed();
+    [[noreturn]] void Fail(const char* step) const;
+
+    QString path_;
+    QByteArray target_;
+    TWriteSeam& seam_;
+    QByteArray temp_;
+    int fd_ = -1;
+    bool unnamed_ = false;
+    QByteArray gathered_;
+};
+
 // Writes the pieces one after another as the file `path`. Throws FileAccessError naming the
 // path, the step and the reason.
 void WriteFileWhole(const QString& path, std::initializer_list<QByteArrayView> pieces,

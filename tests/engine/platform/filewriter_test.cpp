@@ -169,6 +169,19 @@ TEST(WriteFileWhole, ReplacesTheTargetReadableByEverybody) {
     EXPECT_TRUE(QFile::permissions(path) & QFileDevice::ReadOther);
 }
 
+TEST(WholeFile, DroppedBeforeCommitLeavesTheOldFileAndNoTemporaryFile) {
+    TempFolder folder;
+    const QString path = folder.File("target.txt");
+    folder.WriteFile("target.txt", "old");
+    {
+        TWholeFile file(path);
+        file.Write(QByteArray(300 * 1024, 'n'));
+        file.Write("tail");
+    }
+    EXPECT_EQ(ReadWholeFile(path), "old");
+    EXPECT_EQ(FilesIn(folder), QStringList{"target.txt"});
+}
+
 TEST(PhoneCreatorSave, FailingTheWriteLeavesNoFile) {
     TPhoneCreator creator(7, 1251, 1049, true);
     creator.AddItem(1234567, "Иванов", {}, {}, {}, {}, 0, {}, 0, {});

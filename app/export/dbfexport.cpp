@@ -1,0 +1,70 @@
+#include "app/export/dbfexport.h"
+
+#include "app/export/dbftable.h"
+#include <algorithm>
+#include <iterator>
+
+#include "engine/core/errors.h"
+#include "engine/platform/codepages.h"
+
+namespace {
+
+struct Field {
+    const char* name;
+    TRecordPart part;
+    int width;
+};
+
+// In the order of the table.
+constexpr Field kFields[] = {
+    {"PHONE", rpPhone, 10},           {"LASTNAME", rpLastName, 255}, {"FIRSTNAME", rpFirstName, 255},
+    {"MIDDLENAME", rpMiddleName, 255}, {"TOWN", rpTown, 255},        {"STREET", rpStreet, 255},
+    {"BUILDINGN", rpBuilding, 9},     {"BUILDINGC", rpBuildingC, 16}, {"APARTN", rpFlat, 9},
+    {"APARTC", rpFlatC, 16},
+};
+
+// The text in the code page, cut to at most `width` bytes without splitting a character.
+QByteArray WideToCodePage(const QString& text, int codePage, int width) {
+    QByteArray bytes = EncodeText(text, codePage);
+    for (qsizetype length = std::min<qsizetype>(text.size(), width); bytes.size() > width; --length) {
+        if (length > 0 && text[length - 1].isHighSurrogate()) --length;
+        bytes = EncodeText(text.first(length), codePage);
+    }
+    return bytes;
+}
+
+class TDbfExport : public TExportWriter {
+public:
+    TDbfExport(const QString& fileName, int codePage) : table_(fileName, codePage), codePage_(codePage) {
+        for (const Field& field : kFields)
+            table_.AddField(field.name, IsNumberPart(field.part) ? FTInteger : FTString, field.width);
+    }
+
+    void WriteRecord(const TPhoneRecord& rec) override {
+        table_.AppendRecord();
+        for (int i = 0; i < int(std::size(kFields)); ++i) {
+            const Field& field = kFields[i];
+            if (IsNumberPart(field.part))
+                table_.SetNumber(i, PartNumber(rec, field.part));
+            else
+                table_.SetText(i, WideToCodePage(GetPartText(rec, field.part), codePage_, field.width));
+        }
+    }
+
+    void Finish() override { table_.Commit(); }
+
+private:
+    TDbfTable table_;
+    int codePage_;
+};
+
+}  // namespace
+
+std::unique_ptr<TExportWriter> CreateDbfExport(const QString& fileName, int codePage) {
+    if (IsUtf16CodePage(codePage))
+        throw InvalidValueError(
+            QStringLiteral("%1: a DBF table cannot hold UTF-16 texts (code page %2); choose another encoding")
+                .arg(fileName)
+                .arg(codePage));
+    return std::make_unique<TDbfExport>(fileName, codePage);
+}

@@ -1,0 +1,245 @@
+#include "app/export/dbftable.h"
+
+#include <unistd.h>
+
+#include <QDate>
+#include <QFile>
+#include <QFileInfo>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <utility>
+
+#include "app/export/dbfcodepage.h"
+#include "engine/core/errors.h"
+#include "engine/platform/filewriter.h"
+
+namespace {
+
+// The name of the table in its temporary folder.
+constexpr char kTempName[] = "table";
+
+// Where the hooks note failures: the table whose shapelib call runs now.
+thread_local QString* activeFailure = nullptr;
+
+// Lets the hooks note failures for `failure` while a shapelib call runs.
+class TShapelibCall {
+public:
+    explicit TShapelibCall(QString& failure) : previous_(activeFailure) { activeFailure = &failure; }
+    ~TShapelibCall() { activeFailure = previous_; }
+
+private:
+    QString* previous_;
+};
+
+void NoteFailure(const QString& failure) {
+    if (activeFailure && activeFailure->isEmpty()) *activeFailure = failure;
+}
+
+QString StepFailure(const char* step) {
+    return QStringLiteral("%1: %2").arg(QLatin1StringView(step),
+                                        QString::fromLocal8Bit(std::strerror(errno)));
+}
+
+void NoteErrno(const char* step) { NoteFailure(StepFailure(step)); }
+
+[[noreturn]] void Fail(const QString& fileName, const char* step) {
+    throw FileAccessError(fileName + QStringLiteral(": ") + StepFailure(step));
+}
+
+// A file of shapelib's. A table is written record after record, each put in place with a seek
+// to where the last one ended; such a seek is skipped, so the writes stay buffered.
+struct THookedFile {
+    FILE* stream;
+    SAOffset position = 0;
+    bool lastWrote = false;
+};
+
+THookedFile* Hooked(SAFile file) { return reinterpret_cast<THookedFile*>(file); }
+
+SAFile HookOpen(const char* fileName, const char* access) {
+    FILE* stream = std::fopen(fileName, access);
+    if (!stream) {
+        NoteErrno("cannot create");
+        return nullptr;
+    }
+    return reinterpret_cast<SAFile>(new THookedFile{stream});
+}
+
+SAOffset HookRead(void* data, SAOffset size, SAOffset count, SAFile file) {
+    if (!file) return 0;
+    THookedFile& hooked = *Hooked(file);
+    const SAOffset read = std::fread(data, size, count, hooked.stream);
+    hooked.position += read * size;
+    hooked.lastWrote = false;
+    return read;
+}
+
+SAOffset HookWrite(void* data, SAOffset size, SAOffset count, SAFile file) {
+    if (!file) return 0;
+    THookedFile& hooked = *Hooked(file);
+    const SAOffset written = std::fwrite(data, size, count, hooked.stream);
+    if (written != count) NoteErrno("cannot write");
+    hooked.position += written * size;
+    hooked.lastWrote = true;
+    return written;
+}
+
+SAOffset HookSeek(SAFile file, SAOffset offset, int whence) {
+    THookedFile& hooked = *Hooked(file);
+    if (whence == SEEK_SET && offset == hooked.position && hooked.lastWrote) return 0;
+    if (std::fseek(hooked.stream, static_cast<long>(offset), whence) != 0) {
+        NoteErrno("cannot seek");
+        return static_cast<SAOffset>(-1);
+    }
+    hooked.position = static_cast<SAOffset>(std::ftell(hooked.stream));
+    hooked.lastWrote = false;
+    return 0;
+}
+
+SAOffset HookTell(SAFile file) { return Hooked(file)->position; }
+
+int HookFlush(SAFile file) {
+    if (std::fflush(Hooked(file)->stream) == 0) return 0;
+    NoteErrno("cannot write");
+    return EOF;
+}
+
+// Closing syncs the file, so that it is on disk before it is renamed into place.
+int HookClose(SAFile file) {
+    if (!file) return 0;
+    THookedFile* hooked = Hooked(file);
+    bool closed = std::fflush(hooked->stream) == 0 && ::fsync(::fileno(hooked->stream)) == 0;
+    if (!closed) NoteErrno("cannot write");
+    if (std::fclose(hooked->stream) != 0 && closed) {
+        NoteErrno("cannot close");
+        closed = false;
+    }
+    delete hooked;
+    return closed ? 0 : EOF;
+}
+
+int HookRemove(const char* fileName) { return std::remove(fileName); }
+
+void HookError(const char* message) { NoteFailure(QString::fromLocal8Bit(message)); }
+
+SAHooks Hooks() {
+    SAHooks hooks;
+    SASetupDefaultHooks(&hooks);
+    hooks.FOpen = HookOpen;
+    hooks.FRead = HookRead;
+    hooks.FWrite = HookWrite;
+    hooks.FSeek = HookSeek;
+    hooks.FTell = HookTell;
+    hooks.FFlush = HookFlush;
+    hooks.FClose = HookClose;
+    hooks.Remove = HookRemove;
+    hooks.Error = HookError;
+    return hooks;
+}
+
+// The side file beside `fileName`: shapelib's rule, the last extension replaced by ".cpg".
+QString SideFileName(const QString& fileName) {
+    const QFileInfo info(fileName);
+    return info.path() + u'/' + info.completeBaseName() + QStringLiteral(".cpg");
+}
+
+QString TempFolderTemplate(const QString& fileName) {
+    return QFileInfo(fileName).absolutePath() + QStringLiteral("/.export-XXXXXX");
+}
+
+}  // namespace
+
+TDbfTable::TDbfTable(const QString& fileName, int codePage)
+    : fileName_(fileName), sideFileName_(SideFileName(fileName)), folder_(TempFolderTemplate(fileName)) {
+    if (QFileInfo(sideFileName_).absoluteFilePath() == QFileInfo(fileName_).absoluteFilePath())
+        throw InvalidValueError(
+            QStringLiteral("%1: a table cannot have the name of its code-page file").arg(fileName_));
+    if (!folder_.isValid())
+        throw FileAccessError(
+            QStringLiteral("%1: cannot create its temporary folder: %2").arg(fileName_, folder_.errorString()));
+    SAHooks hooks = Hooks();
+    const QByteArray tempName = QFile::encodeName(folder_.filePath(QLatin1StringView(kTempName)));
+    const TShapelibCall call(failure_);
+    table_ = DBFCreateLL(tempName.constData(), DbfCodePageName(codePage).constData(), &hooks);
+    if (!table_) NoteFailure(QStringLiteral("cannot create the table"));
+    if (!failure_.isEmpty() && table_) DBFClose(std::exchange(table_, nullptr));
+    CheckFailure();
+    // shapelib names the code page by the side file alone; the header says it too.
+    table_->iLanguageDriver = DbfLanguageDriver(codePage);
+    const QDate today = QDate::currentDate();
+    DBFSetLastModifiedDate(table_, today.year() - 1900, today.month(), today.day());
+    // The end-of-file mark is written once, after the last record.
+    DBFSetWriteEndOfFileChar(table_, 0);
+}
+
+TDbfTable::~TDbfTable() {
+    if (!table_) return;
+    QString ignored;
+    const TShapelibCall call(ignored);
+    DBFClose(table_);
+}
+
+void TDbfTable::AddField(const char* name, DBFFieldType type, int width) {
+    const TShapelibCall call(failure_);
+    if (DBFAddField(table_, name, type, width, 0) < 0)
+        NoteFailure(QStringLiteral("cannot add the field %1").arg(QLatin1StringView(name)));
+    CheckFailure();
+}
+
+int TDbfTable::FieldWidth(int field) const {
+    int width = 0;
+    DBFGetFieldInfo(table_, field, nullptr, &width, nullptr);
+    return width;
+}
+
+void TDbfTable::AppendRecord() { ++record_; }
+
+void TDbfTable::SetText(int field, const QByteArray& bytes) {
+    const TShapelibCall call(failure_);
+    CheckWritten(DBFWriteStringAttribute(table_, record_, field, bytes.constData()), field,
+                 QString::fromLatin1(bytes));
+}
+
+void TDbfTable::SetNumber(int field, std::uint32_t number) {
+    const TShapelibCall call(failure_);
+    CheckWritten(DBFWriteDoubleAttribute(table_, record_, field, static_cast<double>(number)), field,
+                 QString::number(number));
+}
+
+void TDbfTable::CheckWritten(bool written, int field, const QString& value) {
+    CheckFailure();
+    if (written) return;
+    char name[XBASE_FLDNAME_LEN_READ + 1] = {};
+    DBFGetFieldInfo(table_, field, name, nullptr, nullptr);
+    throw InvalidValueError(QStringLiteral("%1: record %2: the value %3 does not fit the field %4")
+                                .arg(fileName_)
+                                .arg(record_ + 1)
+                                .arg(value, QLatin1StringView(name)));
+}
+
+void TDbfTable::Commit() {
+    Close();
+    const QString tempName = folder_.filePath(QLatin1StringView(kTempName));
+    Rename(tempName + QStringLiteral(".cpg"), sideFileName_);
+    Rename(tempName + QStringLiteral(".dbf"), fileName_);
+    const QByteArray folder = QFile::encodeName(QFileInfo(fileName_).absolutePath());
+    if (!DefaultWriteSeam().SyncFolder(folder)) Fail(fileName_, "cannot sync its folder");
+}
+
+void TDbfTable::Close() {
+    const TShapelibCall call(failure_);
+    DBFSetWriteEndOfFileChar(table_, 1);
+    DBFClose(std::exchange(table_, nullptr));
+    CheckFailure();
+}
+
+void TDbfTable::CheckFailure() {
+    if (failure_.isEmpty()) return;
+    throw FileAccessError(QStringLiteral("%1: %2").arg(fileName_, std::exchange(failure_, QString())));
+}
+
+void TDbfTable::Rename(const QString& from, const QString& to) {
+    if (!DefaultWriteSeam().Rename(QFile::encodeName(from), QFile::encodeName(to)))
+        Fail(to, "cannot rename the temporary file over it");
+}

@@ -1,0 +1,67 @@
+#include "app/export/resultsexport.h"
+
+#include <memory>
+#include <vector>
+
+#include "app/export/dbfexport.h"
+#include "app/export/textexport.h"
+#include "app/export/xmlexport.h"
+#include "engine/core/errors.h"
+#include "engine/core/muldiv.h"
+#include "engine/language/resstrings.h"
+#include "engine/platform/codepages.h"
+#include "engine/records/idatafile.h"
+
+namespace {
+
+constexpr int kExportStep = 64425;  // "Export"
+// Progress is reported after every this many hits.
+constexpr int kProgressEvery = 10;
+
+std::unique_ptr<TExportWriter> CreateWriter(TExportFormat format, const QString& fileName, int codePage) {
+    switch (format) {
+        case efDbf: return CreateDbfExport(fileName, codePage);
+        case efXml: return CreateXmlExport(fileName, codePage);
+        case efText: break;
+    }
+    return CreateTextExport(fileName, codePage);
+}
+
+// Every listed data file open (a counted open) for the length of the export.
+class TOpenDataFiles {
+public:
+    explicit TOpenDataFiles(ISearchResults& results) {
+        for (int i = 0; i < results.DataFileCount(); ++i) {
+            IPtr<IDataFile> file = results.GetDataFile(i);
+            file->Open();
+            files_.push_back(std::move(file));
+        }
+    }
+    ~TOpenDataFiles() {
+        for (const IPtr<IDataFile>& file : files_) file->Close();
+    }
+    TOpenDataFiles(const TOpenDataFiles&) = delete;
+    TOpenDataFiles& operator=(const TOpenDataFiles&) = delete;
+
+private:
+    std::vector<IPtr<IDataFile>> files_;
+};
+
+}  // namespace
+
+void ExportResults(ISearchResults& results, TExportFormat format, const QString& fileName,
+                   int codePage, const TDataProgressEvent& progress) {
+    if (!IsCodePageAvailable(codePage))
+        throw InvalidValueError(QStringLiteral("%1: code page %2 is not available").arg(fileName).arg(codePage));
+    const std::unique_ptr<TExportWriter> writer = CreateWriter(format, fileName, codePage);
+    const QString step = ResStr(kExportStep);
+    const TOpenDataFiles openFiles(results);
+    const int count = results.Count();
+    TPhoneRecord rec;
+    for (int i = 0; i < count; ++i) {
+        results.GetRecord(i, rec);
+        writer->WriteRecord(rec);
+        if (i % kProgressEvery == 0 && progress) progress(step, MulDiv(i, 100, count));
+    }
+    writer->Finish();
+}

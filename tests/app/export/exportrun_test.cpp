@@ -1,0 +1,153 @@
+// The run of an export: the encodings offered, progress every tenth hit, whole-or-nothing
+// writing, UTF-16 and code pages that cannot be written.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <stdexcept>
+
+#include "app/export/exportencodings.h"
+#include "app/export/exportline.h"
+#include "app/export/resultsexport.h"
+#include "engine/core/errors.h"
+#include "engine/platform/codepages.h"
+#include "engine/platform/filewriter.h"
+#include "tests/app/export/exportfixture.h"
+#include "tests/support/directoryfixture.h"
+
+namespace {
+
+std::vector<TPhoneItem> Hits(int count) {
+    std::vector<TPhoneItem> items;
+    for (int i = 0; i < count; ++i) items.push_back(Item(1000000 + i, u"Иванов"_qs, u"Иван"_qs));
+    return items;
+}
+
+std::vector<int> CodePages(const std::vector<TExportEncoding>& encodings) {
+    std::vector<int> codePages;
+    for (const TExportEncoding& encoding : encodings) codePages.push_back(encoding.CodePage);
+    return codePages;
+}
+
+QStringList FilesIn(const TempFolder& folder) {
+    return QDir(folder.Path()).entryList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
+TEST(ExportEncodings, EachFilesCodePageWithItsFamilyThenUtf8) {
+    TempFolder folder;
+    const IPtr<TSearchResults> results =
+        ResultsOver(folder, {{Hits(1), 1251}, {Hits(1), 866}, {Hits(1), 1251}});
+    // 866 belongs to the family of 1251, so the first file's family already holds it.
+    EXPECT_EQ(CodePages(ExportEncodings(*results)),
+              (std::vector<int>{1251, 855, 866, 10007, 20866, 21866, 28595, kCodePageUtf8}));
+    EXPECT_EQ(ExportEncodings(*results).front().Description, u"Cyrillic (Windows)"_qs);
+}
+
+TEST(ExportEncodings, Utf8AloneIsListedOnceWithTheUtf16Forms) {
+    TempFolder folder;
+    const IPtr<TSearchResults> results = ResultsOver(folder, {{Hits(1), kCodePageUtf8}});
+    EXPECT_EQ(CodePages(ExportEncodings(*results)),
+              (std::vector<int>{kCodePageUtf8, kCodePageUtf16, kCodePageUtf16BE}));
+}
+
+TEST(ExportRun, ReportsProgressAfterEveryTenthHit) {
+    TempFolder folder;
+    const IPtr<TSearchResults> results = ResultsOver(folder, {{Hits(25), 1251}});
+    std::vector<int> points;
+    ExportResults(*results, efText, folder.File(u"out.txt"_qs), 1251, [&](const QString& step, int percent) {
+        EXPECT_EQ(step, u"Export"_qs);
+        points.push_back(percent);
+    });
+    EXPECT_EQ(points, (std::vector<int>{0, 40, 80}));
+}
+
+struct FailureCase {
+    const char* name;
+    TExportFormat format;
+    const char* fileName;
+};
+
+class ExportFailure : public testing::TestWithParam<FailureCase> {};
+
+TEST_P(ExportFailure, HalfWayLeavesTheOldFilesAndClosesTheDataFile) {
+    TempFolder folder;
+    const IPtr<TSearchResults> results = ResultsOver(folder, {{Hits(25), 1251}});
+    const QString path = folder.File(QLatin1StringView(GetParam().fileName));
+    folder.WriteFile(QLatin1StringView(GetParam().fileName), "old export");
+    folder.WriteFile(u"out.cpg"_qs, "old side file");
+    const QStringList before = FilesIn(folder);
+    const auto failHalfWay = [](const QString&, int percent) {
+        if (percent >= 40) throw FileAccessError(u"disk full"_qs);
+    };
+    EXPECT_THROW(ExportResults(*results, GetParam().format, path, 1251, failHalfWay), FileAccessError);
+    EXPECT_EQ(ReadWholeFile(path), "old export");
+    EXPECT_EQ(ReadWholeFile(folder.File(u"out.cpg"_qs)), "old side file");
+    EXPECT_EQ(FilesIn(folder), before) << "no temporary file is left";
+    EXPECT_FALSE(IsOpenInProcess(results->GetDataFile(0)->FileName()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, ExportFailure,
+                         testing::Values(FailureCase{"Text", efText, "out.txt"},
+                                         FailureCase{"Xml", efXml, "out.xml"},
+                                         FailureCase{"Dbf", efDbf, "out.dbf"}),
+                         [](const testing::TestParamInfo<FailureCase>& info) { return info.param.name; });
+
+TEST(ExportRun, Utf16TextAndXmlStartWithTheByteOrderMark) {
+    TempFolder folder;
+    const IPtr<TSearchResults> results = ResultsOver(folder, {{{Item(1234567, u"Ωmega"_qs)}, kCodePageUtf8}});
+    const QString text = folder.File(u"out.txt"_qs), xml = folder.File(u"out.xml"_qs);
+    ExportResults(*results, efText, text, kCodePageUtf16);
+    ExportResults(*results, efXml, xml, kCodePageUtf16);
+    const QByteArray bom("\xFF\xFE");
+    EXPECT_EQ(ReadWholeFile(text),
+              bom + EncodeText(u"Phone\tLast Name\tFirst Name\tMiddle Name\tTown\tStreet\tBuilding\tPart\t"
+                               u"Apartment\tApartment Letter\r\n1234567\tΩmega\t\t\t\t\t0\t\t0\t\t\r\n"_qs,
+                               kCodePageUtf16));
+    EXPECT_TRUE(ReadWholeFile(xml).startsWith(bom + EncodeText(u"<?xml version=\"1.0\" encoding=\"utf-16\"?>\r\n"_qs,
+                                                               kCodePageUtf16)));
+    EXPECT_EQ(Rows(ReadXml(xml)), Rows({{u"1234567"_qs, u"Ωmega"_qs, {}, {}, {}, {}, u"0"_qs, {}, u"0"_qs, {}}}));
+}
+
+struct RefusedCase {
+    const char* name;
+    TExportFormat format;
+    int codePage;
+    const char* says;
+};
+
+class RefusedCodePage : public testing::TestWithParam<RefusedCase> {};
+
+TEST_P(RefusedCodePage, EndsWithAMessageBeforeAnythingIsWritten) {
+    TempFolder folder;
+    const IPtr<TSearchResults> results = ResultsOver(folder, {{Hits(3), 1251}});
+    const QStringList before = FilesIn(folder);
+    try {
+        ExportResults(*results, GetParam().format, folder.File(u"out.dbf"_qs), GetParam().codePage);
+        ADD_FAILURE() << "no error";
+    } catch (const InvalidValueError& error) {
+        EXPECT_TRUE(error.Message().contains(QLatin1StringView(GetParam().says))) << error.what();
+    }
+    EXPECT_EQ(FilesIn(folder), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RefusedCodePage,
+    testing::Values(RefusedCase{"DbfInUtf16", efDbf, kCodePageUtf16, "cannot hold UTF-16"},
+                    RefusedCase{"DbfInUtf16BigEndian", efDbf, kCodePageUtf16BE, "cannot hold UTF-16"},
+                    RefusedCase{"UnknownCodePage", efText, 12345, "code page 12345"}),
+    [](const testing::TestParamInfo<RefusedCase>& info) { return info.param.name; });
+
+TEST(ExportLineWriter, WritesALineLongerThanTheLineBufferWhole) {
+    TempFolder folder;
+    const QString path = folder.File(u"long.txt"_qs);
+    const QString line(70000, u'Ж');
+    {
+        TWholeFile file(path);
+        TExportLineWriter lines(file, kCodePageUtf8, TExportLineWriter::Unmappable::DefaultCharacter);
+        lines.WriteExportLine(line);
+        file.Commit();
+    }
+    EXPECT_EQ(ReadWholeFile(path), line.toUtf8() + "\r\n");
+}
+
+}  // namespace
