@@ -60,6 +60,13 @@ TGridView::TGridView(QWidget* parent)
     connect(groupBox_, &TGridGroupBox::UngroupClicked, this, &TGridView::Ungroup);
     connect(filterBox_, &TGridFilterBox::ClearClicked, this, &TGridView::ClearFilter);
     connect(group_, &QAbstractItemModel::modelReset, this, &TGridView::UpdateGroupSpans);
+    // The keys are applied again once the filter stage has followed a reset of the records (the
+    // sort stage, connected before, has then followed it too); sorting earlier would compare
+    // records the source no longer has.
+    connect(filter_, &QAbstractItemModel::modelReset, this, [this] {
+        if (throughProxies_)
+            ApplySortKeys();
+    });
     connect(table_, &QAbstractItemView::clicked, this, &TGridView::TableClicked);
     // The empty text stands at the top of the rows, across the view.
     emptyText_->setObjectName(QStringLiteral("emptyText"));
@@ -169,8 +176,6 @@ void TGridView::ConnectTable(bool throughProxies) {
     throughProxies_ = throughProxies;
     if (filter_->sourceModel() != (throughProxies ? source_ : nullptr))
         filter_->setSourceModel(throughProxies ? source_ : nullptr);
-    if (throughProxies)
-        ApplySortKeys();
     QAbstractItemModel* shown = throughProxies ? static_cast<QAbstractItemModel*>(group_) : source_;
     if (table_->model() == shown)
         return;

@@ -227,6 +227,7 @@ TEST_F(EmbeddedCodesForm, LaterSearchesRefillOrKeepTheRows) {
     EXPECT_TRUE(form.gridCodes->findChild<QLabel*>("emptyText")->isVisible());
     EXPECT_EQ(form.gridCodes->EmptyText(), "<not found>");
 
+    ASSERT_TRUE(form.Search("B", kAllCountries));
     ASSERT_TRUE(form.Search("Twin", kAllCountries));
     const QStringList twin{"# Testland: +12", "Twin City |  | +12 34", "Twin City |  | +12 39"};
     EXPECT_EQ(GridRows(form), twin);

@@ -4,6 +4,7 @@
 #include <QAbstractItemModelTester>
 #include <QAction>
 #include <QHeaderView>
+#include <QLabel>
 #include <QMenu>
 #include <QMimeData>
 #include <QTableView>
@@ -15,6 +16,7 @@
 #include "app/widgets/griddatasource.h"
 #include "app/widgets/gridfilterbox.h"
 #include "app/widgets/gridgroupbox.h"
+#include "app/widgets/gridgroupproxy.h"
 #include "app/widgets/gridheader.h"
 #include "app/widgets/gridview.h"
 #include "tests/app/windowtest.h"
@@ -159,6 +161,31 @@ INSTANTIATE_TEST_SUITE_P(
                       SortCase{"NamesWithoutCase", colName, {1, 4, 3, 0, 2}},
                       SortCase{"AllEqualKeepTheirOrder", colPlace, {0, 1, 2, 3, 4}}),
     [](const auto& info) { return std::string(info.param.what); });
+
+TEST_F(GridViewTest, SeveralSortKeysHoldAcrossARefill) {
+    grid_.SortByKeys({{colName, Qt::AscendingOrder}, {colNumber, Qt::DescendingOrder}});
+    EXPECT_EQ(ShownRecords(), (std::vector<int>{1, 4, 3, 2, 0}));
+    source_.Replace({{1, "b", "X"}, {2, "a", "X"}, {3, "a", "X"}});
+    EXPECT_EQ(ShownRecords(), (std::vector<int>{2, 1, 0}));
+}
+
+TEST_F(GridViewTest, GroupRowsStartAtTheFirstShownColumn) {
+    grid_.SetColumnHidden(colNumber, true);
+    grid_.GroupBy(colPlace);
+    ASSERT_TRUE(grid_.Table()->model()->index(0, 0).data(TGridGroupProxy::kGroupRowRole).toBool());
+    EXPECT_EQ(grid_.Table()->columnSpan(0, colName), kColumns - 1);
+}
+
+TEST_F(GridViewTest, EmptyTextShowsWhileThereAreNoRecords) {
+    grid_.SetEmptyText("<none>");
+    const auto* text = grid_.findChild<QLabel*>("emptyText");
+    EXPECT_FALSE(text->isVisible());
+    source_.Replace({});
+    EXPECT_TRUE(text->isVisible());
+    EXPECT_EQ(text->text(), "<none>");
+    source_.Replace(SmallEntries());
+    EXPECT_FALSE(text->isVisible());
+}
 
 TEST_F(GridViewTest, ColumnsWithoutSortingIgnoreHeaderClicks) {
     grid_.SetColumnOptions(colName, {.Sorting = false});
