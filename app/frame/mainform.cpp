@@ -7,10 +7,13 @@
 #include <QToolTip>
 #include <QTreeView>
 
+#include "app/about/aboutform.h"
 #include "app/codes/codetab.h"
 #include "app/frame/appevents.h"
 #include "app/search/directorytree.h"
 #include "app/frame/mainlayout.h"
+#include "app/results/columnmenus.h"
+#include "app/results/resultstabs.h"
 #include "app/search/querysearch.h"
 #include "app/widgets/command.h"
 #include "app/widgets/messageballoon.h"
@@ -28,7 +31,6 @@ namespace {
 const QEvent::Type kFreePostedObject = QEvent::Type(QEvent::User + 1);
 const QEvent::Type kSelectLastDirectory = QEvent::Type(QEvent::User + 2);
 
-constexpr int kMainWindowTitle = 64586;  // "Tarvelingdex. Universal Phone Directory"
 
 class TFreePostedObjectEvent : public QEvent {
 public:
@@ -44,8 +46,9 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent) {
     BuildMainLayout(*this);
     connect(barRibbon, &TRibbon::TabChanged, this, &TfrmMain::barRibbonTabChanged);
     BindCommand(bbExit, this, &TfrmMain::actExitExecute);
+    BindCommand(bbAbout, this, &TfrmMain::bbAboutClick);
+    SetCommandEnabled(bbAbout, true);
     connect(timerMsg, &QTimer::timeout, this, &TfrmMain::timerMsgTimer);
-    connect(pcResults, &QTabWidget::tabCloseRequested, this, &TfrmMain::pcResultsCanClose);
     Assistant->OnBalloonHide = [this] { AssistantBalloonHide(); };
     AppEvents->OnException = [this](const QString& message) { AppEventsException(message); };
     FormCreate();
@@ -55,17 +58,11 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent) {
 TfrmMain::~TfrmMain() {
     // The areas reach into the window; they go while it is whole, before its widgets are torn
     // down and send their last events.
+    delete ColumnMenus;
+    delete ResultsTabs;
     delete QuerySearch;
     delete DirectoryTree;
     delete CodeTab;
-}
-
-void TfrmMain::pcResultsCanClose(int index) {
-    // The results window goes before its tab.
-    delete pcResults->widget(index);
-    if (pcResults->count() > 0) return;
-    for (QAction* exportCommand : {bbExport, bbExportText, bbExportDBF}) exportCommand->setEnabled(false);
-    setWindowTitle(ResStr(kMainWindowTitle));
 }
 
 void TfrmMain::FormCreate() {
@@ -93,6 +90,8 @@ void TfrmMain::FormCreate() {
     FillCountryList();
     DirectoryTree = new TDirectoryTree(*this);
     QuerySearch = new TQuerySearch(*this, *DirectoryTree);
+    ResultsTabs = new TResultsTabs(*this);
+    ColumnMenus = new TColumnMenus(*this, *ResultsTabs);
 }
 
 void TfrmMain::AttachProgressToDataFiles() {
@@ -147,6 +146,11 @@ void TfrmMain::barRibbonTabChanged(TRibbonTab* tab) {
 }
 
 void TfrmMain::actExitExecute() { close(); }
+
+void TfrmMain::bbAboutClick() {
+    TfrmAbout about(this);
+    about.exec();
+}
 
 void TfrmMain::closeEvent(QCloseEvent* event) {
     bool canClose = true;

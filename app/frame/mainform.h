@@ -20,6 +20,7 @@ class QToolBar;
 class QTreeView;
 class TApplicationEvents;
 class TCodeTab;
+class TColumnMenus;
 class TDirectoryTree;
 class TQuerySearch;
 class TMessageBalloon;
@@ -27,6 +28,7 @@ class TRibbon;
 class TRibbonApplicationMenu;
 class TRibbonStatusBar;
 class TRibbonTab;
+class TResultsTabs;
 
 class TfrmMain : public QMainWindow, public Ui::TfrmMain {
     Q_OBJECT
@@ -91,6 +93,9 @@ public:
     TQuerySearch* QuerySearch = nullptr;
     // The code tab: the country choice, the code edit, Find and the code tabs.
     TCodeTab* CodeTab = nullptr;
+    // The areas around the results tabs: the tabs with their commands, and the columns.
+    TResultsTabs* ResultsTabs = nullptr;
+    TColumnMenus* ColumnMenus = nullptr;
 
 signals:
     // The deferred selection of the directory used last is due (the window has appeared).
@@ -109,7 +114,7 @@ private:
     void FormClose();
     void barRibbonTabChanged(TRibbonTab* tab);
     void actExitExecute();
-    void pcResultsCanClose(int index);
+    void bbAboutClick();
     void SelectLastDirectory();
 
     void timerMsgTimer();

@@ -3,9 +3,9 @@
 #include <array>
 #include <vector>
 
+#include "app/results/recordtexts.h"
 #include "app/results/resultcolumns.h"
 #include "engine/address/addressfactory.h"
-#include "engine/regions/region.h"
 #include "engine/search/searchresults.h"
 #include "engine/language/uilanguage.h"
 
@@ -31,21 +31,6 @@ QString NumberWithAddition(const TPhoneRecord& rec, TRecordPart numberPart,
     else
         text += textSeparator;
     return text + addition;
-}
-
-QString InternationalPhone(const TPhoneRecord& rec, IDataFile& file) {
-    QString text = PhoneText(rec, file);
-    if (!file.AreaCode().isEmpty())
-        text = QStringLiteral("(") + file.AreaCode() + QStringLiteral(") ") + text;
-    if (!file.CountryCode().isEmpty())
-        text = QStringLiteral("+") + file.CountryCode() + QStringLiteral(" ") + text;
-    return text;
-}
-
-// The record of the file's owner region; one with Id -1 when the owner has gone.
-TQVRegion OwnerRegionRecord(IDataFile& file) {
-    const auto* region = InternalObject<TRegion>(file.GetOwnerRegion());
-    return region == nullptr ? TQVRegion{} : region->Data();
 }
 
 std::uint16_t InterfaceLanguage() { return static_cast<std::uint16_t>(GetCurrentLanguage()); }
@@ -130,7 +115,7 @@ QString TPhoneDataSource::GetValue(int row, int column) const {
         return NumberWithAddition(rec, rpFlat, rpFlatC, builder.ApartmentNumberSeparator,
                                   builder.ApartmentLetterSeparator, builder.ApartmentTextSeparator);
     }
-    case colFullPhone: return InternationalPhone(rec, file);
+    case colFullPhone: return WithDialingCodes(PhoneText(rec, file), file);
     case colAddress: return AddressFactory->FormatAddress(file.LangId(), rec);
     case colFullName: return GetFullName(rec);
     case colCity:

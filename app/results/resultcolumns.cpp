@@ -1,5 +1,7 @@
 #include "app/results/resultcolumns.h"
 
+#include <algorithm>
+
 std::array<QString, kResultColumnCount> ColumnCaptions;
 
 std::array<bool, kResultColumnCount> ColumnVisible = [] {
@@ -50,3 +52,45 @@ int ColumnCaptionId(int column) { return kColumns.at(column).captionId; }
 int ColumnAtPosition(int position) { return kColumnsByPosition.at(position); }
 
 TGridColumnOptions ColumnOptions(int column) { return kColumns.at(column).options; }
+
+std::array<bool, kResultColumnCount> PresetColumns(TColumnPreset preset,
+                                                   const std::function<bool(TRecordPart)>& has,
+                                                   bool phoneShown) {
+    const auto any = [&](std::initializer_list<TRecordPart> parts) {
+        return std::any_of(parts.begin(), parts.end(), has);
+    };
+    const bool anyName = any({rpLastName, rpFirstName, rpMiddleName});
+    const bool anyAddress = any({rpTown, rpStreet, rpBuilding, rpBuildingC, rpFlat, rpFlatC});
+    std::array<bool, kResultColumnCount> shown{};
+    shown[colPhone] = phoneShown;
+    if (preset == TColumnPreset::Detailed || preset == TColumnPreset::Complete) {
+        shown[colLastName] = has(rpLastName);
+        shown[colFirstName] = has(rpFirstName);
+        shown[colMiddleName] = has(rpMiddleName);
+        shown[colStreet] = has(rpStreet);
+        shown[colTown] = has(rpTown);
+        shown[colBuilding] = any({rpBuilding, rpBuildingC});
+        shown[colFlat] = any({rpFlat, rpFlatC});
+        shown[colCity] = shown[colCountry] = true;
+    }
+    switch (preset) {
+    case TColumnPreset::Basic:
+        shown[colAddress] = anyAddress;
+        shown[colFullName] = anyName;
+        break;
+    case TColumnPreset::Standard:
+        shown[colFullName] = anyName;
+        shown[colFullPhone] = true;
+        shown[colFullAddress] = anyAddress;
+        break;
+    case TColumnPreset::Detailed:
+        break;
+    case TColumnPreset::Complete:
+        shown[colAddress] = shown[colStreet] || shown[colTown] || shown[colBuilding] || shown[colFlat];
+        shown[colFullName] = shown[colLastName] || shown[colFirstName] || shown[colMiddleName];
+        shown[colFullPhone] = true;
+        shown[colFullAddress] = shown[colAddress];
+        break;
+    }
+    return shown;
+}

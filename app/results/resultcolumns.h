@@ -4,8 +4,10 @@
 
 #include <QString>
 #include <array>
+#include <functional>
 
 #include "app/widgets/gridview.h"
+#include "engine/records/records.h"
 
 enum TResultColumn : int {
     colPhone = 0,
@@ -38,3 +40,11 @@ int ColumnCaptionId(int column);
 int ColumnAtPosition(int position);
 // What the user may do with a column.
 TGridColumnOptions ColumnOptions(int column);
+
+// The four column presets of the status bar, from the fewest columns to all of them.
+enum class TColumnPreset { Basic, Standard, Detailed, Complete };
+// The columns a preset shows for a result set that `has` the parts it has; the phone column
+// keeps `phoneShown`.
+std::array<bool, kResultColumnCount> PresetColumns(TColumnPreset preset,
+                                                   const std::function<bool(TRecordPart)>& has,
+                                                   bool phoneShown);

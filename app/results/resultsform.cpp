@@ -109,6 +109,14 @@ void TfrmResults::SetResults(TSearchResults* Results) {
     setUpdatesEnabled(true);
 }
 
+bool TfrmResults::ColumnShown(int column) const {
+    return !tvResults->horizontalHeader()->isSectionHidden(column);
+}
+
+void TfrmResults::ShowColumn(int column, bool shown) {
+    tvResults->horizontalHeader()->setSectionHidden(column, !shown);
+}
+
 void TfrmResults::FillFromSelection(TSearchResults* Target) {
     for (int hit : gridResults->SelectedRecords())
         Target->AddHit(FResults->GetDataFile(FResults->HitDataFileIndex(hit)),

@@ -31,6 +31,10 @@ public:
     void FillFromSelection(TSearchResults* Target);
     void Localize();
 
+    // Whether the tab shows `column`; show or hide it.
+    bool ColumnShown(int column) const;
+    void ShowColumn(int column, bool shown);
+
     // The hit of the focused row; -1 when no record row is focused.
     int FocusedIndex() const { return FFocusedIndex; }
     ISearchResults* Results() const { return FResults.get(); }

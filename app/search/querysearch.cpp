@@ -12,6 +12,7 @@
 #include "app/frame/mainform.h"
 #include "app/search/queryfields.h"
 #include "app/results/resultsform.h"
+#include "app/results/resultstabs.h"
 #include "app/widgets/command.h"
 #include "app/widgets/gridview.h"
 #include "app/widgets/ribbon.h"
@@ -227,6 +228,7 @@ TfrmResults* TQuerySearch::ShowResults(TSearchResults* Results) {
     window_.pcResults->setCurrentIndex(window_.pcResults->addTab(page, title));
     window_.setWindowTitle(title + QStringLiteral(" - Tarvelingdex"));
 
+    window_.ResultsTabs->AttachTab(form);
     form->ColumnsMenu = window_.pmColumns;
     form->ResultsMenu = window_.pmResults;
     connect(form, &TfrmResults::StatusTextChanged, this, [this](const QString& text) {

@@ -8,6 +8,8 @@
 #include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <functional>
+#include <set>
 
 #include "app/widgets/griddatasource.h"
 #include "app/widgets/gridfilterbox.h"
@@ -399,6 +401,33 @@ bool TGridView::OneRowSelected() const {
         }
     }
     return selectedRow >= 0;
+}
+
+void TGridView::SelectAll() { table_->selectAll(); }
+
+QString TGridView::SelectionText() const {
+    const QAbstractItemModel* model = table_->model();
+    const QItemSelectionModel* selection = table_->selectionModel();
+    if (model == nullptr || selection == nullptr)
+        return {};
+    const QHeaderView* header = table_->horizontalHeader();
+    std::vector<int> columns;
+    for (int visual = 0; visual < header->count(); ++visual)
+        if (!header->isSectionHidden(header->logicalIndex(visual)))
+            columns.push_back(header->logicalIndex(visual));
+    const auto line = [&](const std::function<QString(int column)>& cell) {
+        QStringList cells;
+        for (int column : columns) cells << cell(column);
+        return cells.join(u'\t') + u'\n';
+    };
+    QString text = line([&](int column) { return model->headerData(column, Qt::Horizontal).toString(); });
+    std::set<int> rows;
+    for (const QItemSelectionRange& range : selection->selection())
+        for (int row = range.top(); row <= range.bottom(); ++row)
+            if (RecordAt(row) >= 0) rows.insert(row);
+    for (int row : rows)
+        text += line([&](int column) { return model->index(row, column).data().toString(); });
+    return text;
 }
 
 void TGridView::FocusRecord(int record) {

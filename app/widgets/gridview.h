@@ -94,6 +94,12 @@ public:
     std::vector<int> SelectedRecords() const;
     // Whether exactly one row is selected.
     bool OneRowSelected() const;
+    // Selects every row.
+    void SelectAll();
+    // The selection as the clipboard takes it: a line of the shown columns' captions, then a
+    // line of the shown texts of each selected record row, in the rows' order on screen; the
+    // cells are separated by tabs.
+    QString SelectionText() const;
     // Focuses and selects the row of `record`, nothing when it has none.
     void FocusRecord(int record);
     // Expands or collapses the group headed by table row `row`.

@@ -40,8 +40,14 @@ TEST_F(MainFormTest, EveryCommandIsDefinedOnce) {
 }
 
 TEST_F(MainFormTest, CommandsOfLaterWorkStayDisabled) {
-    const QSet<QString> working = {"bbExit",  "bbClear",   "bbSettings", "bbColor",
-                                   "bbFonts", "bbColumns", "bbLanguage"};
+    const QSet<QString> working = {
+        "bbExit",         "bbClear",          "bbSettings",       "bbColor",
+        "bbFonts",        "bbColumns",        "bbLanguage",       "bbColumns2",
+        "bbShowFullPhone", "bbShowLastName",  "bbShowFirstName",  "bbShowMiddleName",
+        "bbShowFullName", "bbShowTown",       "bbShowStreet",     "bbShowBuilding",
+        "bbShowFlat",     "bbShowAddress",    "bbShowCountry",    "bbShowCity",
+        "bbShowFullAddress", "bbColumnsMin",  "bbColumnsFull",    "bbColumnsDetails",
+        "bbColumnsAll",   "bbInfoWin",        "bbCloseTab",       "bbAbout"};
     for (const QAction* action : window_.findChildren<QAction*>()) {
         if (!action->objectName().startsWith("bb") || action->isSeparator()) continue;
         EXPECT_EQ(action->isEnabled(), working.contains(action->objectName()))
@@ -59,7 +65,8 @@ TEST_F(MainFormTest, ClosingAResultsTabFreesItsWindowAndTheLastOneRestoresTheTit
     emit window_.pcResults->tabCloseRequested(0);
     EXPECT_TRUE(first.isNull());
     EXPECT_EQ(window_.pcResults->count(), 1);
-    EXPECT_EQ(window_.windowTitle(), "Tarvelingdex");
+    // The tab left holds no results window, so the window names no result.
+    EXPECT_EQ(window_.windowTitle(), "Tarvelingdex. Universal Phone Directory");
 
     emit window_.pcResults->tabCloseRequested(0);
     EXPECT_TRUE(second.isNull());
