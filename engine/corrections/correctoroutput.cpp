@@ -36,7 +36,7 @@ std::vector<TOutputFile> NameOutputs(TDigitWriters& writers, TCorrector& correct
         if (writers.EntryCount(k) == 0) continue;
         const QString name = OutputName(k, writers, corrector);
         if (name.isEmpty()) continue;
-        CheckOutputFileName(name);
+        CheckOutputFileName(name, "a corrected file");
         const auto same = std::ranges::find_if(outputs, [&name](const TOutputFile& output) {
             return output.Name.compare(name, Qt::CaseInsensitive) == 0;
         });

@@ -28,21 +28,22 @@ QString Visible(const QString& name) {
     return visible;
 }
 
-[[noreturn]] void Refuse(const QString& name, const QString& reason) {
-    throw InvalidValueError(QString("\"%1\" cannot name a corrected file: %2").arg(Visible(name), reason));
+[[noreturn]] void Refuse(const QString& name, const QString& fileKind, const QString& reason) {
+    throw InvalidValueError(QString("\"%1\" cannot name %2: %3").arg(Visible(name), fileKind, reason));
 }
 
 }  // namespace
 
-void CheckOutputFileName(const QString& name) {
+void CheckOutputFileName(const QString& name, const QString& fileKind) {
     static const QString kNotInFileNames = QStringLiteral("<>:\"/\\|?*");
+    if (name.isEmpty()) Refuse(name, fileKind, "give a file name");
     const auto hidden = std::ranges::find_if(name, IsHidden);
     if (hidden != name.end())
-        Refuse(name, QString("it holds the %1 %2")
+        Refuse(name, fileKind, QString("it holds the %1 %2")
                          .arg(IsControl(*hidden) ? "control character" : "direction control", CodePoint(*hidden)));
     if (name == u"." || name == u".." || std::ranges::any_of(name, [](QChar c) { return kNotInFileNames.contains(c); }))
-        Refuse(name, "give a file name without a folder");
+        Refuse(name, fileKind, "give a file name without a folder");
     const qsizetype bytes = QFile::encodeName(name).size();
     if (bytes > kMaxNameBytes)
-        Refuse(name, QString("it takes %1 bytes, more than the %2 of a file name").arg(bytes).arg(kMaxNameBytes));
+        Refuse(name, fileKind, QString("it takes %1 bytes, more than the %2 of a file name").arg(bytes).arg(kMaxNameBytes));
 }

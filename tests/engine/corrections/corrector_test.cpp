@@ -314,7 +314,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(RefusedNameMessage, ShowsHiddenCharactersAsCodePoints) {
     try {
-        CheckOutputFileName(QString("3852") + QChar(0x202E) + "tad.7");
+        CheckOutputFileName(QString("3852") + QChar(0x202E) + "tad.7", "a corrected file");
         FAIL() << "accepted";
     } catch (const InvalidValueError& e) {
         EXPECT_EQ(e.Message(), "\"3852<U+202E>tad.7\" cannot name a corrected file: it holds the direction control U+202E");
