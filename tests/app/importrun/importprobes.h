@@ -5,9 +5,13 @@
 #include <QString>
 #include <QStringList>
 #include <initializer_list>
+#include <ostream>
 #include <utility>
 
 #include "app/importrun/importrun.h"
+
+// Shows texts in test failures as text.
+inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 class RecordingWorkPage : public TImportWorkPage {
 public:
