@@ -198,8 +198,12 @@ TEST_F(ImportRunTest, ACancelWhileLoadingRowsStopsAtTheNextHundredth) {
     EXPECT_FALSE(QFileInfo::exists(settings.OutputFolder + "out.dat"));
 }
 
-TEST_F(ImportRunTest, AFileNameWithAFolderPartIsRefusedBeforeAnythingIsWritten) {
-    for (const QString name : {"../out.dat", "sub/out.dat", "..", ""}) {
+TEST_F(ImportRunTest, AFileNameThatIsNotPlainIsRefusedBeforeAnythingIsWritten) {
+    const std::pair<QString, QString> refused[] = {{"../out.dat", "give a file name without a folder"},
+                                                   {"sub/out.dat", "give a file name without a folder"},
+                                                   {"..", "give a file name without a folder"},
+                                                   {"", "give a file name"}};
+    for (const auto& [name, reason] : refused) {
         TempFolder folder;
         TImportSettings settings = TextImport(folder, "1;Ан\n", kPhoneAndLast);
         settings.FileName = name;
@@ -209,7 +213,7 @@ TEST_F(ImportRunTest, AFileNameWithAFolderPartIsRefusedBeforeAnythingIsWritten) 
             run.DoImport(page);
             ADD_FAILURE() << name.toStdString();
         } catch (const InvalidValueError& e) {
-            EXPECT_EQ(e.Message(), "\"" + name + "\" cannot name the imported file: give a file name without a folder");
+            EXPECT_EQ(e.Message(), "\"" + name + "\" cannot name the imported file: " + reason);
         }
         EXPECT_FALSE(QFileInfo::exists(folder.Path() + "out.dat"));
         EXPECT_FALSE(QFileInfo::exists(settings.OutputFolder));
