@@ -34,6 +34,13 @@ TImportSettings TextImport(const TempFolder& folder, const QByteArray& text, con
     return settings;
 }
 
+// Rows "1;Ан" to "count;Ан".
+QByteArray NumberedRows(int count) {
+    QByteArray rows;
+    for (int i = 1; i <= count; ++i) rows += QByteArray::number(i) + ";Ан\n";
+    return rows;
+}
+
 class ImportRunTest : public testing::Test {
 protected:
     void SetUp() override { InitNameWordLists(); }
@@ -159,9 +166,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ImportRunTest, ShowsTheRowsTheWriterAndTheSuccess) {
     TempFolder folder;
-    QByteArray rows;
-    for (int i = 1; i <= 150; ++i) rows += QByteArray::number(i) + ";Ан\n";
-    const TImportSettings settings = TextImport(folder, rows, kPhoneAndLast);
+    const TImportSettings settings = TextImport(folder, NumberedRows(150), kPhoneAndLast);
     TImportRun run(settings);
     RecordingWorkPage page;
     ASSERT_TRUE(run.DoImport(page));
@@ -188,9 +193,7 @@ TEST_F(ImportRunTest, ACancelWhileLoadingExistingDataLastWritesNothing) {
 
 TEST_F(ImportRunTest, ACancelWhileLoadingRowsStopsAtTheNextHundredth) {
     TempFolder folder;
-    QByteArray rows;
-    for (int i = 1; i <= 250; ++i) rows += QByteArray::number(i) + ";Ан\n";
-    const TImportSettings settings = TextImport(folder, rows, kPhoneAndLast);
+    const TImportSettings settings = TextImport(folder, NumberedRows(250), kPhoneAndLast);
     TImportRun run(settings);
     RecordingWorkPage page(2);
     EXPECT_FALSE(run.DoImport(page));
