@@ -89,7 +89,7 @@ QString NormalizeText(const QString& text, bool properCase);
 int CompareNatural(const QString& a, const QString& b, std::uint16_t locale, bool caseSensitive);
 // -1, 0 or 1; -2 when the comparison cannot be made in that locale.
 int LocaleCompare(QStringView a, QStringView b, std::uint16_t locale, bool caseSensitive);
-int CompareOrdinal(const QString& a, const QString& b);
+int CompareOrdinal(QStringView a, QStringView b);
 int VarToIntDef(const QVariant& value, int defaultValue);
 
 // Endings that mark a middle name (patronymic); the name parser reads them too. They start as

@@ -52,7 +52,7 @@ int CompareNatural(const QString& a, const QString& b, std::uint16_t locale, boo
     return Sign(a.size() - b.size());
 }
 
-int CompareOrdinal(const QString& a, const QString& b) {
+int CompareOrdinal(QStringView a, QStringView b) {
     const qsizetype common = std::min(a.size(), b.size());
     for (qsizetype i = 0; i < common; ++i) {
         if (a[i] != b[i])

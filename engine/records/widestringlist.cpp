@@ -9,11 +9,11 @@
 
 namespace {
 
-bool KeyBelow(const QString& entry, const QString& wanted) { return CompareOrdinal(entry, wanted) < 0; }
+bool KeyBelow(QStringView entry, QStringView wanted) { return CompareOrdinal(entry, wanted) < 0; }
 
 }  // namespace
 
-TWideStringList1::TLeadingUnits TWideStringList1::LeadingUnits(const QString& key) {
+TWideStringList1::TLeadingUnits TWideStringList1::LeadingUnits(QStringView key) {
     const auto unit = [&key](qsizetype i) -> std::uint64_t { return i < key.size() ? key[i].unicode() : 0u; };
     TLeadingUnits units;
     for (qsizetype i = 0; i < 4; ++i) {
@@ -32,10 +32,9 @@ QString TWideStringList1::KeyOf(const QString& text) const {
 }
 
 int TWideStringList1::Add(const QString& text) {
-    QString key = KeyOf(text);
+    const QString key = KeyOf(text);
     if (!sorted_) {
-        texts_.push_back(text);
-        keys_.push_back(std::move(key));
+        Insert(Count(), text, key);
         return Count() - 1;
     }
     int index = 0;
@@ -44,80 +43,100 @@ int TWideStringList1::Add(const QString& text) {
             throw InvalidValueError(QString("the list already holds \"%1\"").arg(text));
         return index;
     }
-    texts_.insert(texts_.begin() + index, text);
-    keys_.insert(keys_.begin() + index, std::move(key));
+    Insert(index, text, key);
     Resample(static_cast<std::size_t>(index));
     return index;
+}
+
+void TWideStringList1::Insert(int index, QStringView text, QStringView key) {
+    const auto at = static_cast<std::size_t>(index);
+    const std::uint32_t start = starts_[at];
+    const auto length = static_cast<std::uint32_t>(text.size());
+    const auto* units = reinterpret_cast<const char16_t*>(text.utf16());
+    textUnits_.insert(textUnits_.begin() + start, units, units + length);
+    if (!caseSensitive_) {
+        const auto* keyUnits = reinterpret_cast<const char16_t*>(key.utf16());
+        keyUnits_.insert(keyUnits_.begin() + start, keyUnits, keyUnits + length);
+    }
+    // The entries from `index` on move up by the text's length.
+    starts_.insert(starts_.begin() + static_cast<std::ptrdiff_t>(at) + 1, start + length);
+    for (std::size_t i = at + 2; i < starts_.size(); ++i) starts_[i] += length;
 }
 
 bool TWideStringList1::Find(const QString& text, int& index) const {
     return FindKey(KeyOf(text), index);
 }
 
-bool TWideStringList1::FindKey(const QString& key, int& index) const {
+bool TWideStringList1::FindKey(QStringView key, int& index) const {
     // The sampled keys below the key's leading units are below the key, those above them above
     // it: the key's place lies between the last of the first kind and the first of the second.
-    auto low = keys_.begin(), high = keys_.end();
+    int low = 0, high = Count();
     if (!sample_.empty()) {
         const TLeadingUnits units = LeadingUnits(key);
         const auto below = std::lower_bound(sample_.begin(), sample_.end(), units);
         // Sampled keys that share the leading units are rare, but a list may hold many.
         const auto above =
             below != sample_.end() && *below == units ? std::upper_bound(below, sample_.end(), units) : below;
-        if (below != sample_.begin()) low += (below - sample_.begin() - 1) * kSampleStep;
-        if (above != sample_.end()) high = keys_.begin() + (above - sample_.begin()) * kSampleStep;
+        if (below != sample_.begin()) low = static_cast<int>(below - sample_.begin() - 1) * kSampleStep;
+        if (above != sample_.end()) high = static_cast<int>(above - sample_.begin()) * kSampleStep;
     }
-    const auto first = std::lower_bound(low, high, key, KeyBelow);
-    index = static_cast<int>(first - keys_.begin());
-    return first != keys_.end() && CompareOrdinal(*first, key) == 0;
+    while (low < high) {
+        const int middle = low + (high - low) / 2;
+        if (KeyBelow(Key(middle), key))
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    index = low;
+    return low < Count() && CompareOrdinal(Key(low), key) == 0;
 }
 
 int TWideStringList1::FirstOutOfOrder() const {
-    for (std::size_t i = 1; i < keys_.size(); ++i)
-        if (CompareOrdinal(keys_[i - 1], keys_[i]) >= 0) return static_cast<int>(i);
+    for (int i = 1; i < Count(); ++i)
+        if (CompareOrdinal(Key(i - 1), Key(i)) >= 0) return i;
     return -1;
 }
 
 void TWideStringList1::SetSorted(bool sorted) {
     if (sorted && !sorted_ && FirstOutOfOrder() >= 0) {
-        std::vector<int> order(texts_.size());
+        std::vector<int> order(static_cast<std::size_t>(Count()));
         std::iota(order.begin(), order.end(), 0);
-        std::stable_sort(order.begin(), order.end(),
-                         [this](int a, int b) { return KeyBelow(keys_[a], keys_[b]); });
-        std::vector<QString> texts, keys;
-        texts.reserve(order.size());
-        keys.reserve(order.size());
-        for (int i : order) {
-            texts.push_back(std::move(texts_[i]));
-            keys.push_back(std::move(keys_[i]));
-        }
-        texts_ = std::move(texts);
-        keys_ = std::move(keys);
+        std::stable_sort(order.begin(), order.end(), [this](int a, int b) { return KeyBelow(Key(a), Key(b)); });
+        TWideStringList1 sortedList;
+        sortedList.caseSensitive_ = caseSensitive_;
+        sortedList.Reserve(Count());
+        for (int i : order) sortedList.Insert(sortedList.Count(), EntryOf(textUnits_, i), Key(i));
+        textUnits_ = std::move(sortedList.textUnits_);
+        keyUnits_ = std::move(sortedList.keyUnits_);
+        starts_ = std::move(sortedList.starts_);
     }
     sorted_ = sorted;
+    textUnits_.shrink_to_fit();
+    keyUnits_.shrink_to_fit();
+    starts_.shrink_to_fit();
     Resample(0);
 }
 
 void TWideStringList1::Resample(std::size_t from) {
     if (!sorted_) return sample_.clear();
-    sample_.resize((keys_.size() + kSampleStep - 1) / kSampleStep);
+    sample_.resize((static_cast<std::size_t>(Count()) + kSampleStep - 1) / kSampleStep);
     for (std::size_t s = (from + kSampleStep - 1) / kSampleStep; s < sample_.size(); ++s)
-        sample_[s] = LeadingUnits(keys_[s * kSampleStep]);
+        sample_[s] = LeadingUnits(Key(static_cast<int>(s * kSampleStep)));
 }
 
 void TWideStringList1::SetCaseSensitive(bool caseSensitive) {
-    if (!texts_.empty())
+    if (Count() > 0)
         throw InvalidValueError("the comparison of a list cannot change while it holds texts");
     caseSensitive_ = caseSensitive;
 }
 
 void TWideStringList1::Clear() {
-    texts_.clear();
-    keys_.clear();
+    textUnits_.clear();
+    keyUnits_.clear();
+    starts_.assign(1, 0);
     sample_.clear();
 }
 
 void TWideStringList1::Reserve(int count) {
-    texts_.reserve(count);
-    keys_.reserve(count);
+    starts_.reserve(static_cast<std::size_t>(count) + 1);
 }

@@ -1,7 +1,10 @@
 #pragma once
 // TWideStringList1: a list of wide texts that can keep itself sorted, ordered by the UTF-16 code
 // units of the texts, upper-cased first unless the list is case-sensitive. This is the order of
-// every dictionary of a directory file; it does not depend on any locale.
+// every dictionary of a directory file; it does not depend on any locale. The texts and their
+// upper-cased keys lie one after the other in two arrays of code units (upper-casing keeps the
+// length, so one table of starts serves both): a dictionary of a directory costs little more than
+// its bytes in the file.
 
 #include <QString>
 #include <compare>
@@ -15,10 +18,11 @@ public:
     // The list's comparison of two texts: negative, 0 or positive.
     int Compare(const QString& a, const QString& b) const;
 
-    int Count() const { return static_cast<int>(texts_.size()); }
-    const QString& Strings(int index) const { return texts_[index]; }
-    // The form of entry `index` that the comparison sees (upper-cased unless case-sensitive).
-    const QString& Key(int index) const { return keys_[index]; }
+    int Count() const { return static_cast<int>(starts_.size()) - 1; }
+    QString Strings(int index) const { return EntryOf(textUnits_, index).toString(); }
+    // The form of entry `index` that the comparison sees (upper-cased unless case-sensitive),
+    // valid until the list changes.
+    QStringView Key(int index) const { return EntryOf(caseSensitive_ ? textUnits_ : keyUnits_, index); }
     // The form of any text that the comparison sees.
     QString KeyOf(const QString& text) const;
 
@@ -30,7 +34,7 @@ public:
     // the first entry not less than `text`.
     bool Find(const QString& text, int& index) const;
     // Binary search by an already formed key (see Key).
-    bool FindKey(const QString& key, int& index) const;
+    bool FindKey(QStringView key, int& index) const;
     // The first position whose entry is not above the one before it, or -1 when every entry is
     // strictly above its predecessor.
     int FirstOutOfOrder() const;
@@ -56,14 +60,23 @@ private:
         std::uint64_t low = 0;
         auto operator<=>(const TLeadingUnits&) const = default;
     };
-    static TLeadingUnits LeadingUnits(const QString& key);
+    static TLeadingUnits LeadingUnits(QStringView key);
+    QStringView EntryOf(const std::vector<char16_t>& units, int index) const {
+        const std::uint32_t start = starts_[static_cast<std::size_t>(index)];
+        return QStringView(units.data() + start, starts_[static_cast<std::size_t>(index) + 1] - start);
+    }
+    // Inserts the text and its key as entry `index`.
+    void Insert(int index, QStringView text, QStringView key);
 
     // Samples every kSampleStep-th key of a sorted list from key `from` on (the keys before it
     // are sampled already), or drops the sample of an unsorted one.
     void Resample(std::size_t from);
 
-    std::vector<QString> texts_;
-    std::vector<QString> keys_;
+    // Entry i: the units starts_[i] .. starts_[i + 1] - 1 of textUnits_, its key the same units of
+    // keyUnits_ (empty in a case-sensitive list, whose keys are the texts).
+    std::vector<char16_t> textUnits_;
+    std::vector<char16_t> keyUnits_;
+    std::vector<std::uint32_t> starts_{0};
     // The leading code units of every kSampleStep-th key: a binary search first looks at this
     // small array, in cache, and then at the few keys around its place.
     std::vector<TLeadingUnits> sample_;

@@ -9,7 +9,7 @@ constexpr QChar kAnyOne = u'?';
 
 // Greedy matching that remembers the latest "*" and lets it swallow one more character whenever
 // the rest fails; linear for masks with one star, never exponential.
-bool MatchUnits(const QString& text, const QString& mask) {
+bool MatchUnits(QStringView text, QStringView mask) {
     qsizetype t = 0, m = 0;
     qsizetype starMask = -1, starText = 0;
     while (t < text.size()) {
@@ -32,9 +32,9 @@ bool MatchUnits(const QString& text, const QString& mask) {
 
 }  // namespace
 
-bool MatchWildcard(const QString& text, const QString& mask, bool caseSensitive) {
+bool MatchWildcard(QStringView text, QStringView mask, bool caseSensitive) {
     if (caseSensitive) return MatchUnits(text, mask);
-    return MatchUnits(WideUpperCase(text), WideUpperCase(mask));
+    return MatchUnits(WideUpperCase(text.toString()), WideUpperCase(mask.toString()));
 }
 
 bool HasWildcards(const QString& text) {

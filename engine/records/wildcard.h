@@ -6,7 +6,7 @@
 
 // Whether the whole of `text` fits the whole of `mask`. Letter case is ignored (both texts are
 // upper-cased unit by unit) unless `caseSensitive`.
-bool MatchWildcard(const QString& text, const QString& mask, bool caseSensitive);
+bool MatchWildcard(QStringView text, QStringView mask, bool caseSensitive);
 
 // Whether the text holds "*" or "?".
 bool HasWildcards(const QString& text);

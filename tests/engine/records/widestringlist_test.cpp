@@ -65,7 +65,7 @@ TEST(WideStringList, KnowsWhereAnUnsortedListLeavesTheOrder) {
 // Whether Find answers for every text what a plain binary search over all keys answers.
 void ExpectFindsAsAPlainBinarySearch(const TWideStringList1& list, const std::string& context) {
     std::vector<QString> keys;
-    for (int i = 0; i < list.Count(); ++i) keys.push_back(list.Key(i));
+    for (int i = 0; i < list.Count(); ++i) keys.push_back(list.Key(i).toString());
     QStringList wanted = {QString(), QString(5, QChar(0xFFFF))};
     for (const QString& key : keys) wanted << key << key + "А" << key.chopped(1) << key.toLower();
     for (const QString& text : wanted) {
