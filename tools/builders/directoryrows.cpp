@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <limits>
+#include <unordered_set>
 
 #include "engine/core/errors.h"
 #include "tools/builders/directorynames.h"
@@ -17,7 +18,7 @@ namespace {
 
 // Phone numbers are unsigned; building and apartment numbers signed. A control character is
 // refused before the conversion, which would stop at a NUL and take the digits before it.
-std::int32_t ParseNumber(const QString& text, TRecordPart part, const QString& path, int line) {
+std::int32_t ParseNumber(QStringView text, TRecordPart part, const QString& path, int line) {
     if (text.isEmpty()) return 0;
     const auto control = std::ranges::find_if(text, [](QChar c) { return c.category() == QChar::Other_Control; });
     if (control != text.end())
@@ -31,22 +32,44 @@ std::int32_t ParseNumber(const QString& text, TRecordPart part, const QString& p
     const std::int64_t highest = std::numeric_limits<std::int32_t>::max();
     if (!ok || value < lowest || value > highest)
         Malformed(path, line, QString("the %1 \"%2\" is not a number from %3 to %4")
-                                  .arg(ToolPartName(part), text).arg(lowest).arg(highest));
+                                  .arg(ToolPartName(part), text.toString()).arg(lowest).arg(highest));
     return static_cast<std::int32_t>(value);
 }
 
-TPhoneRecord ParseRow(QStringView line, const QString& path, int lineNumber) {
+// One copy of each text met: the rows of a directory repeat their names, towns and streets, and
+// every row shares the copy rather than holding a text of its own.
+class TTextPool {
+public:
+    QString Shared(QStringView text) {
+        if (text.isEmpty()) return {};
+        const auto found = texts_.find(text);
+        if (found != texts_.end()) return *found;
+        return *texts_.insert(text.toString()).first;
+    }
+
+private:
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(QStringView text) const { return qHash(text); }
+    };
+    struct Equal {
+        using is_transparent = void;
+        bool operator()(QStringView a, QStringView b) const { return a == b; }
+    };
+    std::unordered_set<QString, Hash, Equal> texts_;
+};
+
+TPhoneRecord ParseRow(QStringView line, const QString& path, int lineNumber, TTextPool& pool) {
     const QList<QStringView> columns = line.split(u'\t');
     if (columns.size() != kRecordPartCount)
         Malformed(path, lineNumber, QString("%1 columns, %2 expected").arg(columns.size()).arg(kRecordPartCount));
     TPhoneRecord row;
     for (int c = 0; c < kRecordPartCount; ++c) {
         const TRecordPart part = RowColumns()[c];
-        const QString value = columns[c].toString();
         if (part == rpPhone || part == rpBuilding || part == rpFlat)
-            SetPartInt(row, part, ParseNumber(value, part, path, lineNumber));
+            SetPartInt(row, part, ParseNumber(columns[c], part, path, lineNumber));
         else
-            SetPartText(row, part, value);
+            SetPartText(row, part, pool.Shared(columns[c]));
     }
     return row;
 }
@@ -57,13 +80,14 @@ void ReadDirectoryRows(const QString& path, const std::function<void(const TPhon
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) throw FileAccessError(QString("%1: cannot open: %2").arg(path, file.errorString()));
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    TTextPool pool;
     for (int lineNumber = 1; !file.atEnd(); ++lineNumber) {
         QByteArray bytes = file.readLine();
         if (bytes.endsWith('\n')) bytes.chop(1);
         if (bytes.endsWith('\r')) bytes.chop(1);
         const QString line = utf8.decode(bytes);
         if (utf8.hasError()) Malformed(path, lineNumber, "the line is not UTF-8 text");
-        onRow(ParseRow(line, path, lineNumber), lineNumber);
+        onRow(ParseRow(line, path, lineNumber, pool), lineNumber);
     }
     if (file.error() != QFileDevice::NoError)
         throw FileAccessError(QString("%1: cannot read: %2").arg(path, file.errorString()));
