@@ -5,6 +5,8 @@
 #include <initializer_list>
 #include <utility>
 
+#include "tests/support/caseprinting.h"
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -28,6 +30,10 @@ struct TemplateCase {
     TPhoneRecord rec;
     QString expected;
 };
+
+void PrintTo(const TemplateCase& c, std::ostream* os) {
+    *os << QuotedText(c.addressTemplate) << " with " << RecordText(c.rec) << " gives " << QuotedText(c.expected);
+}
 
 class AddressTemplates : public ::testing::TestWithParam<TemplateCase> {};
 
@@ -113,6 +119,10 @@ struct PartTemplateCase {
     QString street;
     QString expected;
 };
+
+void PrintTo(const PartTemplateCase& c, std::ostream* os) {
+    *os << QuotedText(c.streetTemplate) << " with " << QuotedText(c.street) << " gives " << QuotedText(c.expected);
+}
 
 class StreetTemplates : public ::testing::TestWithParam<PartTemplateCase> {};
 

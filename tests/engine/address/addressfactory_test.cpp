@@ -22,6 +22,12 @@ struct ChoiceCase {
     std::uint16_t chosenLangId;
 };
 
+void PrintTo(const ChoiceCase& c, std::ostream* os) {
+    *os << "request " << c.request << " takes ";
+    if (c.chosenLangId == 0) *os << "the built-in builder";
+    else *os << "folder " << c.chosenLangId;
+}
+
 class BuilderChoice : public ::testing::TestWithParam<ChoiceCase> {
 protected:
     void SetUp() override {

@@ -36,7 +36,14 @@ int ScannedLowerBound(TDataFile& file, TStoredOrderReader& reader, TRecordPart p
     return last + 1;
 }
 
-class KeySampleOrder : public testing::TestWithParam<TStoredOrder> {};
+struct OrderCase {
+    const char* name;
+    TStoredOrder order;
+};
+
+void PrintTo(const OrderCase& c, std::ostream* os) { *os << c.name; }
+
+class KeySampleOrder : public testing::TestWithParam<OrderCase> {};
 
 TEST_P(KeySampleOrder, NarrowedSearchesFindWhatAScanFinds) {
     TempFolder folder;
@@ -44,9 +51,10 @@ TEST_P(KeySampleOrder, NarrowedSearchesFindWhatAScanFinds) {
     WriteDirectory(path, SampledItems());
     TDataFileV2 file(path);
     file.Open();
-    TStoredOrderReader reader(file, GetParam());
+    const TStoredOrder order = GetParam().order;
+    TStoredOrderReader reader(file, order);
     const int last = file.RecordCount() - 1;
-    const TRecordPart first = file.KeyPart(GetParam(), 0);
+    const TRecordPart first = file.KeyPart(order, 0);
     // Level 0 over the whole order; the bounds step through every value present and beyond.
     for (std::int64_t bound = 0; bound <= reader.ValueAt(last, first) + 1; bound += first == rpPhone ? 7 : 1)
         ASSERT_EQ(reader.LowerBound(first, 0, last, bound), ScannedLowerBound(file, reader, first, 0, last, bound))
@@ -57,9 +65,9 @@ TEST_P(KeySampleOrder, NarrowedSearchesFindWhatAScanFinds) {
         for (std::int64_t bound = reader.ValueAt(from, first) - 2; bound <= reader.ValueAt(to, first) + 2; ++bound)
             ASSERT_EQ(reader.LowerBound(first, from, to, bound), ScannedLowerBound(file, reader, first, from, to, bound))
                 << "window " << from << ".." << to << " bound " << bound;
-    if (GetParam() == soRecords) return file.Close();
+    if (order == soRecords) return file.Close();
     // Level 1 inside each block of equal level-0 values.
-    const TRecordPart second = file.KeyPart(GetParam(), 1);
+    const TRecordPart second = file.KeyPart(order, 1);
     for (int start = 0; start <= last;) {
         const int end = reader.LowerBoundNear(first, start, last, std::int64_t{reader.ValueAt(start, first)} + 1) - 1;
         ASSERT_EQ(end + 1, ScannedLowerBound(file, reader, first, start, last, reader.ValueAt(start, first) + 1));
@@ -73,7 +81,9 @@ TEST_P(KeySampleOrder, NarrowedSearchesFindWhatAScanFinds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Orders, KeySampleOrder,
-                         testing::Values(soRecords, soNameIndex, soAddressIndex));
+                         testing::Values(OrderCase{"records", soRecords}, OrderCase{"nameIndex", soNameIndex},
+                                         OrderCase{"addressIndex", soAddressIndex}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(KeySample, DamagedIndexAtASampledPositionRaisesTheReadersErrorInEverySearchReachingIt) {
     TempFolder folder;

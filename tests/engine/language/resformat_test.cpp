@@ -2,11 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/caseprinting.h"
+
+namespace {
+
 struct FormatCase {
     const char* pattern;
     QVariantList args;
     const char* expected;
 };
+
+void PrintTo(const FormatCase& c, std::ostream* os) {
+    *os << QuotedText(QString::fromUtf8(c.pattern)) << " with (";
+    for (qsizetype i = 0; i < c.args.size(); ++i) *os << (i ? ", " : "") << QuotedText(c.args[i].toString());
+    *os << ") gives " << QuotedText(QString::fromUtf8(c.expected));
+}
 
 class FormatMessageCases : public testing::TestWithParam<FormatCase> {};
 
@@ -31,3 +41,5 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ResFormat, FormatsNumberedString) {
     EXPECT_EQ(ResFormat(64384, {1, 2}), QString::fromUtf8("Range: 1 — 2"));
 }
+
+}  // namespace

@@ -91,6 +91,12 @@ struct CodeRegionCase {
     const char* areaCode;
 };
 
+void PrintTo(const CodeRegionCase& c, std::ostream* os) {
+    *os << c.number << " -> ";
+    if (c.region == -1) *os << "no region";
+    else *os << "region " << c.region << ", country code " << c.countryCode << ", area code " << c.areaCode;
+}
+
 class FindCodeRegionTest : public MainDataLookup, public ::testing::WithParamInterface<CodeRegionCase> {};
 
 TEST_P(FindCodeRegionTest, ResolvesTheRegionThatOwnsAllMatchingIntervals) {
@@ -127,6 +133,11 @@ struct SplitCase {
     const char* areaCode;
     const char* localNumber;
 };
+
+void PrintTo(const SplitCase& c, std::ostream* os) {
+    *os << c.number << " -> region " << c.region << ", country code \"" << c.countryCode << "\", area code \""
+        << c.areaCode << "\", local number " << c.localNumber;
+}
 
 class SplitPhoneTest : public MainDataLookup, public ::testing::WithParamInterface<SplitCase> {};
 

@@ -4,6 +4,8 @@
 
 #include <ostream>
 
+#include "tests/support/caseprinting.h"
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -15,17 +17,8 @@ struct NameCase {
     const char* middle;
 };
 
-// Control characters are shown escaped, so the case names stay on one line.
-std::ostream& operator<<(std::ostream& out, const NameCase& c) {
-    out << '"';
-    for (const char* p = c.text; *p; ++p) {
-        if (static_cast<unsigned char>(*p) < 32)
-            out << "\\x" << std::hex << int(*p) << std::dec;
-        else
-            out << *p;
-    }
-    return out << '"';
-}
+// Also the case's name in the test list, so it stays on one line.
+std::ostream& operator<<(std::ostream& out, const NameCase& c) { return out << QuotedText(QString::fromUtf8(c.text)); }
 
 class FullNameTest : public ::testing::Test {
 protected:

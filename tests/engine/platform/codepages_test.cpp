@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/errors.h"
+#include "tests/support/caseprinting.h"
 
 namespace {
 
@@ -11,6 +12,11 @@ struct ConversionCase {
     const char16_t* text;
     QByteArray bytes;
 };
+
+void PrintTo(const ConversionCase& c, std::ostream* os) {
+    *os << "code page " << c.codePage << ": " << QuotedText(QString::fromUtf16(c.text)) << " is ";
+    *os << (c.bytes.isEmpty() ? "no bytes" : c.bytes.toHex(' ').toStdString());
+}
 
 class CodePageConversion : public testing::TestWithParam<ConversionCase> {};
 

@@ -49,6 +49,8 @@ struct FlagsCase {
     bool specialBuild;
 };
 
+void PrintTo(const FlagsCase& c, std::ostream* os) { *os << c.name; }
+
 class FlaggedValues : public testing::TestWithParam<FlagsCase> {};
 
 TEST_P(FlaggedValues, AreReadOnlyWhenTheFlagsAnnounceThem) {
@@ -114,6 +116,8 @@ struct EmptyCase {
     const char* name;
     std::function<QByteArray()> bytes;
 };
+
+void PrintTo(const EmptyCase& c, std::ostream* os) { *os << c.name; }
 
 const QByteArray kGood = ProgramWith(TwoTranslationBlock(kBothFlags));
 const ElfImageLayout kLayout = LayoutOf(kGood);
