@@ -37,6 +37,8 @@ struct CodePageCase {
     int cutStreet;  // the long street's length in the table
 };
 
+void PrintTo(const CodePageCase& c, std::ostream* os) { *os << c.name; }
+
 class ExportFormats : public testing::TestWithParam<CodePageCase> {
 protected:
     // A UTF-16 file holds every character and streets of 255 characters.

@@ -67,6 +67,8 @@ struct FailureCase {
     const char* fileName;
 };
 
+void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
+
 class ExportFailure : public testing::TestWithParam<FailureCase> {};
 
 TEST_P(ExportFailure, HalfWayLeavesTheOldFilesAndClosesTheDataFile) {
@@ -114,6 +116,8 @@ struct RefusedCase {
     int codePage;
     const char* says;
 };
+
+void PrintTo(const RefusedCase& c, std::ostream* os) { *os << c.name; }
 
 class RefusedCodePage : public testing::TestWithParam<RefusedCase> {};
 

@@ -94,6 +94,10 @@ struct EndCase {
     TEndAction action;
 };
 
+void PrintTo(const EndCase& c, std::ostream* os) {
+    *os << (c.restart ? "restart checked: restarts" : "restart unchecked: ends");
+}
+
 class ErrorWindowEndTest : public ErrorWindowTest, public ::testing::WithParamInterface<EndCase> {};
 
 TEST_P(ErrorWindowEndTest, TerminateAsksTheReporterToEndOrRestart) {

@@ -90,6 +90,11 @@ struct TabCase {
     bool corrections, results, codes;
 };
 
+void PrintTo(const TabCase& c, std::ostream* os) {
+    *os << c.tab << " shows" << (c.corrections ? " corrections" : "") << (c.results ? " results" : "")
+        << (c.codes ? " codes" : "");
+}
+
 class RibbonTabTest : public MainFormTest, public ::testing::WithParamInterface<TabCase> {};
 
 TEST_P(RibbonTabTest, ShowsThePanelsOfTheTab) {
@@ -159,6 +164,11 @@ struct CloseCase {
     int answer;
     bool closes;
 };
+
+void PrintTo(const CloseCase& c, std::ostream* os) {
+    *os << (c.answer == mrYes ? "Yes" : c.answer == mrNo ? "No" : "another answer")
+        << (c.closes ? " closes" : " keeps the window open");
+}
 
 class CloseWithCorrectorTest : public MainFormTest, public ::testing::WithParamInterface<CloseCase> {
 protected:

@@ -63,6 +63,10 @@ struct ButtonCase {
     int pressed;  // the result of the button the user presses
 };
 
+void PrintTo(const ButtonCase& c, std::ostream* os) {
+    *os << "buttons 0x" << std::hex << c.buttons << std::dec << ", pressed " << c.pressed;
+}
+
 class BalloonButtonsTest : public MessagesTest, public ::testing::WithParamInterface<ButtonCase> {};
 
 TEST_P(BalloonButtonsTest, AnswersThePressedButton) {
@@ -204,6 +208,8 @@ struct ExceptionCase {
     std::function<void()> thrower;
     QString message;
 };
+
+void PrintTo(const ExceptionCase& c, std::ostream* os) { *os << c.name; }
 
 class HandlerExceptionTest : public MessagesTest,
                              public ::testing::WithParamInterface<ExceptionCase> {};

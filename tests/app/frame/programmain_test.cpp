@@ -25,6 +25,8 @@ struct StartCase {
     QMessageBox::Icon icon = QMessageBox::NoIcon;
 };
 
+void PrintTo(const StartCase& c, std::ostream* os) { *os << c.name; }
+
 struct StartMessage {
     QString title, text;
     QMessageBox::Icon icon;

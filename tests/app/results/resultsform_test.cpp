@@ -140,6 +140,8 @@ struct OrderCase {
     std::vector<int> hits;
 };
 
+void PrintTo(const OrderCase& c, std::ostream* os) { *os << c.name; }
+
 class ResultsOrderTest : public ResultsTest, public ::testing::WithParamInterface<OrderCase> {};
 
 TEST_P(ResultsOrderTest, SortingFollowsTheColumnsOrder) {
@@ -205,6 +207,10 @@ struct LimitCase {
     int hits;
     bool allowed;
 };
+
+void PrintTo(const LimitCase& c, std::ostream* os) {
+    *os << c.hits << " hits: " << (c.allowed ? "sorting allowed" : "sorting stopped");
+}
 
 class ResultsLimitTest : public ResultsTest, public ::testing::WithParamInterface<LimitCase> {};
 

@@ -263,6 +263,8 @@ struct CloseCase {
     bool byMenu;
 };
 
+void PrintTo(const CloseCase& c, std::ostream* os) { *os << c.name; }
+
 class ClosingTheLastTab : public ResultsTabsTest, public ::testing::WithParamInterface<CloseCase> {};
 
 TEST_P(ClosingTheLastTab, DisablesExportAndResetsTheCaption) {

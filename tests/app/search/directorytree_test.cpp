@@ -193,6 +193,12 @@ struct LastCityCase {
     int regionId;  // -1: nothing chosen
 };
 
+void PrintTo(const LastCityCase& c, std::ostream* os) {
+    *os << c.lastCity << " chooses ";
+    if (c.regionId == -1) *os << "nothing";
+    else *os << "region " << c.regionId;
+}
+
 class LastDirectoryTest : public DirectoryTreeTest,
                           public ::testing::WithParamInterface<LastCityCase> {};
 

@@ -191,6 +191,8 @@ struct MessageCase {
     const char* recent;
 };
 
+void PrintTo(const MessageCase& c, std::ostream* os) { *os << c.name; }
+
 class SearchMessageTest : public QuerySearchTest,
                           public ::testing::WithParamInterface<MessageCase> {};
 

@@ -139,6 +139,8 @@ struct SortCase {
     std::vector<int> ascending;
 };
 
+void PrintTo(const SortCase& c, std::ostream* os) { *os << c.what; }
+
 class GridSortTest : public GridViewTest, public ::testing::WithParamInterface<SortCase> {};
 
 TEST_P(GridSortTest, HeaderClicksSortUpAndDownThroughCompare) {
@@ -320,6 +322,10 @@ struct LimitCase {
     int records;
     bool allowed;
 };
+
+void PrintTo(const LimitCase& c, std::ostream* os) {
+    *os << c.records << " records: " << (c.allowed ? "operations allowed" : "operations stopped");
+}
 
 class GridLimitTest : public GridViewTest, public ::testing::WithParamInterface<LimitCase> {};
 
