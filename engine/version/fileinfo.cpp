@@ -70,7 +70,17 @@ EFixedFileInfoNotFound::EFixedFileInfoNotFound(const QString& fileName)
 
 void TFileInfo::LoadFromFile(const QString& FileName) {
     QFile file(FileName);
-    LoadFromBytes(FileName, file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray());
+    if (!file.open(QIODevice::ReadOnly)) {
+        LoadFromBytes(FileName, {});
+        return;
+    }
+    // A program file is large and its block small: the file is mapped rather than read, where
+    // the system allows it. Nothing read keeps a reference to the mapping.
+    const qint64 size = file.size();
+    const uchar* mapped = size > 0 ? file.map(0, size) : nullptr;
+    LoadFromBytes(FileName, mapped != nullptr
+                                ? QByteArray::fromRawData(reinterpret_cast<const char*>(mapped), size)
+                                : file.readAll());
 }
 
 void TFileInfo::LoadFromBytes(const QString& FileName, const QByteArray& Bytes) {

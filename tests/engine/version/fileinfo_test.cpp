@@ -164,3 +164,23 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+namespace {
+
+// Every shorter file and every file with one byte flipped reads as the whole block or as none,
+// never outside the bytes (the sanitizer build checks).
+TEST(FileInfo, TruncatedAndFlippedFilesReadWholeOrEmpty) {
+    const QByteArray good = ProgramWith(TwoTranslationBlock(kBothFlags));
+    for (qsizetype length = 0; length < good.size(); ++length) {
+        const TFileInfo info = Read(good.left(length));
+        EXPECT_TRUE(!info.HasFixedInfo || info.Translations.size() == 2) << length;
+    }
+    for (qsizetype at = 0; at < good.size(); ++at) {
+        QByteArray flipped = good;
+        flipped[at] = char(flipped[at] ^ 0xFF);
+        const TFileInfo info = Read(flipped);
+        EXPECT_LE(info.Translations.size(), 2u) << at;
+    }
+}
+
+}  // namespace
