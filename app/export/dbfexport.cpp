@@ -1,6 +1,7 @@
 #include "app/export/dbfexport.h"
 
 #include "app/export/dbftable.h"
+#include "app/export/exporthits.h"
 #include <algorithm>
 #include <iterator>
 
@@ -33,6 +34,11 @@ QByteArray WideToCodePage(const QString& text, int codePage, int width) {
     return bytes;
 }
 
+const Field& FieldOf(TRecordPart part) {
+    return *std::find_if(std::begin(kFields), std::end(kFields),
+                         [part](const Field& field) { return field.part == part; });
+}
+
 class TDbfExport : public TExportWriter {
 public:
     TDbfExport(const QString& fileName, int codePage) : table_(fileName, codePage), codePage_(codePage) {
@@ -40,14 +46,18 @@ public:
             table_.AddField(field.name, IsNumberPart(field.part) ? FTInteger : FTString, field.width);
     }
 
-    void WriteRecord(const TPhoneRecord& rec) override {
+    QByteArray TextForm(TRecordPart part, const QString& text) const override {
+        return WideToCodePage(text, codePage_, FieldOf(part).width);
+    }
+
+    void WriteHit(const TExportHits& hit) override {
         table_.AppendRecord();
         for (int i = 0; i < int(std::size(kFields)); ++i) {
-            const Field& field = kFields[i];
-            if (IsNumberPart(field.part))
-                table_.SetNumber(i, PartNumber(rec, field.part));
+            const TRecordPart part = kFields[i].part;
+            if (IsNumberPart(part))
+                table_.SetNumber(i, hit.Number(part));
             else
-                table_.SetText(i, WideToCodePage(GetPartText(rec, field.part), codePage_, field.width));
+                table_.SetText(i, hit.Text(part).data());
         }
     }
 

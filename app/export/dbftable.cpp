@@ -195,10 +195,9 @@ int TDbfTable::FieldWidth(int field) const {
 
 void TDbfTable::AppendRecord() { ++record_; }
 
-void TDbfTable::SetText(int field, const QByteArray& bytes) {
+void TDbfTable::SetText(int field, const char* text) {
     const TShapelibCall call(failure_);
-    CheckWritten(DBFWriteStringAttribute(table_, record_, field, bytes.constData()), field,
-                 QString::fromLatin1(bytes));
+    CheckWritten(DBFWriteStringAttribute(table_, record_, field, text), field, QString::fromLatin1(text));
 }
 
 void TDbfTable::SetNumber(int field, std::uint32_t number) {

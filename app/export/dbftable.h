@@ -28,8 +28,8 @@ public:
 
     // Starts the next record; the values below go into it.
     void AppendRecord();
-    // `bytes` must fit the field's width.
-    void SetText(int field, const QByteArray& bytes);
+    // `text`, ended by a NUL, must fit the field's width.
+    void SetText(int field, const char* text);
     // Throws InvalidValueError when the number does not fit the field's width.
     void SetNumber(int field, std::uint32_t number);
 

@@ -1,23 +1,23 @@
 #pragma once
-// The writer of one export format: opened on its file when it is made, one record at a time,
-// then finished, which writes the format's closing and puts the file in place. A writer dropped
+// The writer of one export format: opened on its file when it is made, one hit at a time, then
+// finished, which writes the format's closing and puts the file in place. A writer dropped
 // unfinished leaves nothing behind.
 
-#include <cstdint>
+#include <QByteArray>
+#include <QString>
 
 #include "engine/records/records.h"
+
+class TExportHits;
 
 class TExportWriter {
 public:
     virtual ~TExportWriter() = default;
-    virtual void WriteRecord(const TPhoneRecord& rec) = 0;
+    // The bytes the writer stores for a text part (TExportHits converts each text once).
+    virtual QByteArray TextForm(TRecordPart part, const QString& text) const = 0;
+    virtual void WriteHit(const TExportHits& hit) = 0;
     virtual void Finish() = 0;
 };
-
-// A phone, building or apartment number as stored: the file holds it unsigned.
-inline std::uint32_t PartNumber(const TPhoneRecord& rec, TRecordPart part) {
-    return static_cast<std::uint32_t>(GetPartInt(rec, part));
-}
 
 inline bool IsNumberPart(TRecordPart part) {
     return part == rpPhone || part == rpBuilding || part == rpFlat;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/export/dbfexport.h"
+#include "app/export/exporthits.h"
 #include "app/export/textexport.h"
 #include "app/export/xmlexport.h"
 #include "engine/core/errors.h"
@@ -54,13 +55,13 @@ void ExportResults(ISearchResults& results, TExportFormat format, const QString&
     if (!IsCodePageAvailable(codePage))
         throw InvalidValueError(QStringLiteral("%1: code page %2 is not available").arg(fileName).arg(codePage));
     const std::unique_ptr<TExportWriter> writer = CreateWriter(format, fileName, codePage);
+    TExportHits hits(results, [&writer](TRecordPart part, const QString& text) { return writer->TextForm(part, text); });
     const QString step = ResStr(kExportStep);
     const TOpenDataFiles openFiles(results);
-    const int count = results.Count();
-    TPhoneRecord rec;
+    const int count = hits.Count();
     for (int i = 0; i < count; ++i) {
-        results.GetRecord(i, rec);
-        writer->WriteRecord(rec);
+        hits.Read(i);
+        writer->WriteHit(hits);
         if (i % kProgressEvery == 0 && progress) progress(step, MulDiv(i, 100, count));
     }
     writer->Finish();

@@ -1,7 +1,9 @@
 #include "app/export/textexport.h"
 
+#include "app/export/exporthits.h"
 #include "app/export/exportline.h"
 #include "engine/language/resstrings.h"
+#include "engine/platform/codepages.h"
 
 namespace {
 
@@ -9,24 +11,28 @@ constexpr int kTextHeader = 64399;  // the column names, separated by TABs
 
 class TTextExport : public TLineExport {
 public:
-    TTextExport(const QString& fileName, int codePage)
-        : TLineExport(fileName, codePage, TExportLineWriter::Unmappable::DefaultCharacter) {
-        lines_.WriteExportLine(ResStr(kTextHeader));
+    TTextExport(const QString& fileName, int codePage) : TLineExport(fileName, codePage), codePage_(codePage) {
+        lines_.WriteExportLine(EncodeText(ResStr(kTextHeader), codePage));
     }
 
-    void WriteRecord(const TPhoneRecord& rec) override {
+    QByteArray TextForm(TRecordPart, const QString& text) const override { return EncodeText(text, codePage_); }
+
+    void WriteHit(const TExportHits& hit) override {
         line_.clear();
         for (const TRecordPart part : KeyPartOrder[0]) {
             if (IsNumberPart(part))
-                line_ += QString::number(PartNumber(rec, part));
+                lines_.AppendNumber(line_, hit.Number(part));
             else
-                line_ += GetPartText(rec, part);
-            line_ += u'\t';
+                line_.append(hit.Text(part));
+            lines_.AppendAscii(line_, "\t");
         }
         lines_.WriteExportLine(line_);
     }
 
     void Finish() override { file_.Commit(); }
+
+private:
+    int codePage_;
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "app/export/xmlexport.h"
 
+#include "app/export/exporthits.h"
 #include "app/export/exportline.h"
 #include "app/export/xmlescape.h"
 #include "engine/platform/codepages.h"
@@ -10,53 +11,63 @@ namespace {
 constexpr qsizetype kCharsetLength = 50;
 
 struct Attribute {
-    const char16_t* name;
+    const char* name;
     TRecordPart part;
 };
 
 // In the order they are written.
 constexpr Attribute kAttributes[] = {
-    {u"number", rpPhone},     {u"lastname", rpLastName}, {u"firstname", rpFirstName},
-    {u"middlename", rpMiddleName}, {u"town", rpTown},    {u"street", rpStreet},
-    {u"buildingn", rpBuilding}, {u"buildingc", rpBuildingC}, {u"apartn", rpFlat},
-    {u"apartc", rpFlatC},
+    {"number", rpPhone},       {"lastname", rpLastName},   {"firstname", rpFirstName},
+    {"middlename", rpMiddleName}, {"town", rpTown},        {"street", rpStreet},
+    {"buildingn", rpBuilding}, {"buildingc", rpBuildingC}, {"apartn", rpFlat},
+    {"apartc", rpFlatC},
 };
-
-// The part's attribute value, empty when the record does not have the part.
-QString AttributeValue(const TPhoneRecord& rec, TRecordPart part) {
-    if (!IsNumberPart(part)) return XmlEscape(GetPartText(rec, part));
-    const std::uint32_t number = PartNumber(rec, part);
-    return number == 0 ? QString() : QString::number(number);
-}
 
 class TXmlExport : public TLineExport {
 public:
-    TXmlExport(const QString& fileName, int codePage)
-        : TLineExport(fileName, codePage, TExportLineWriter::Unmappable::CharacterReference) {
+    TXmlExport(const QString& fileName, int codePage) : TLineExport(fileName, codePage), codePage_(codePage) {
         const QString charset = FindCodePage(codePage)->webCharset.left(kCharsetLength);
-        lines_.WriteExportLine(QStringLiteral("<?xml version=\"1.0\" encoding=\"%1\"?>").arg(charset));
-        lines_.WriteExportLine(QStringLiteral("<phones>"));
+        WriteAsciiLine("<?xml version=\"1.0\" encoding=\"" + charset.toLatin1() + "\"?>");
+        WriteAsciiLine("<phones>");
     }
 
-    void WriteRecord(const TPhoneRecord& rec) override {
-        line_ = QStringLiteral("\t<phone");
+    // Escaped, and what the code page lacks as character references.
+    QByteArray TextForm(TRecordPart, const QString& text) const override {
+        return EncodeTextWithReferences(XmlEscape(text), codePage_);
+    }
+
+    void WriteHit(const TExportHits& hit) override {
+        line_.clear();
+        lines_.AppendAscii(line_, "\t<phone");
         for (const Attribute& attribute : kAttributes) {
-            const QString value = AttributeValue(rec, attribute.part);
-            if (value.isEmpty()) continue;
-            line_ += u' ';
-            line_ += QStringView(attribute.name);
-            line_ += u"=\"";
-            line_ += value;
-            line_ += u'"';
+            const bool number = IsNumberPart(attribute.part);
+            if (number ? hit.Number(attribute.part) == 0 : hit.Text(attribute.part).isEmpty()) continue;
+            lines_.AppendAscii(line_, " ");
+            lines_.AppendAscii(line_, attribute.name);
+            lines_.AppendAscii(line_, "=\"");
+            if (number)
+                lines_.AppendNumber(line_, hit.Number(attribute.part));
+            else
+                line_.append(hit.Text(attribute.part));
+            lines_.AppendAscii(line_, "\"");
         }
-        line_ += u"/>";
+        lines_.AppendAscii(line_, "/>");
         lines_.WriteExportLine(line_);
     }
 
     void Finish() override {
-        lines_.WriteExportLine(QStringLiteral("</phones>"));
+        WriteAsciiLine("</phones>");
         file_.Commit();
     }
+
+private:
+    void WriteAsciiLine(QByteArrayView ascii) {
+        line_.clear();
+        lines_.AppendAscii(line_, ascii);
+        lines_.WriteExportLine(line_);
+    }
+
+    int codePage_;
 };
 
 }  // namespace

@@ -141,17 +141,32 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusedCase{"UnknownCodePage", efText, 12345, "code page 12345"}),
     [](const testing::TestParamInfo<RefusedCase>& info) { return info.param.name; });
 
-TEST(ExportLineWriter, WritesALineLongerThanTheLineBufferWhole) {
+TEST(ExportLineWriter, WritesALineOfMoreThan65535BytesWhole) {
     TempFolder folder;
     const QString path = folder.File(u"long.txt"_qs);
     const QString line(70000, u'Ж');
     {
         TWholeFile file(path);
-        TExportLineWriter lines(file, kCodePageUtf8, TExportLineWriter::Unmappable::DefaultCharacter);
-        lines.WriteExportLine(line);
+        TExportLineWriter lines(file, kCodePageUtf8);
+        lines.WriteExportLine(line.toUtf8());
         file.Commit();
     }
     EXPECT_EQ(ReadWholeFile(path), line.toUtf8() + "\r\n");
+}
+
+}  // namespace
+
+namespace {
+
+// The writers put digits, tags and separators in as they are in every code page but UTF-16.
+TEST(ExportLineWriter, EveryCodePageOfferedButUtf16HoldsAsciiAsItIs) {
+    QByteArray ascii;
+    for (char c = 0x09; c < 0x7F; ++c)
+        if (c >= 0x20 || c == '\t') ascii.append(c);
+    for (const CodePageInfo& info : AvailableCodePages()) {
+        if (IsUtf16CodePage(info.codePage)) continue;
+        EXPECT_EQ(EncodeText(QString::fromLatin1(ascii), info.codePage), ascii) << info.codePage;
+    }
 }
 
 }  // namespace

@@ -1,0 +1,51 @@
+#include "app/export/exporthits.h"
+
+#include "app/export/exportwriter.h"
+#include "engine/core/errors.h"
+#include "engine/datafile/datafile.h"
+#include "engine/records/idatafile.h"
+
+TExportHits::TExportHits(ISearchResults& results, TTextForm form)
+    : results_(results), form_(std::move(form)), files_(static_cast<std::size_t>(results.DataFileCount())) {
+    for (int i = 0; i < results.DataFileCount(); ++i) {
+        const IPtr<IDataFile> file = results.GetDataFile(i);
+        files_[i].file = InternalObject<TDataFile>(file);
+        if (!files_[i].file)
+            throw InvalidValueError(QStringLiteral("%1 is not a directory file").arg(file->FileName()));
+    }
+}
+
+void TExportHits::Read(int index) {
+    TFileTexts& texts = files_[static_cast<std::size_t>(results_.HitDataFileIndex(index))];
+    if (!texts.built) Build(texts);
+    texts.file->ReadRawRecord(results_.HitRecordIndex(index), raw_);
+    current_ = &texts;
+}
+
+QByteArrayView TExportHits::Text(TRecordPart part) const {
+    const TStoredTexts& texts = current_->parts[part];
+    // A value beyond the dictionary reads as no text, as the file's records do.
+    const std::size_t value = raw_[part] < texts.starts.size() - 1 ? raw_[part] : 0;
+    const std::uint32_t start = texts.starts[value];
+    return QByteArrayView(texts.bytes).sliced(start, texts.starts[value + 1] - start - 1);
+}
+
+void TExportHits::Build(TFileTexts& texts) {
+    for (int p = 0; p < kRecordPartCount; ++p) {
+        const TRecordPart part = TRecordPart(p);
+        if (IsNumberPart(part)) continue;
+        TStoredTexts& stored = texts.parts[p];
+        const TWideStringList1* dictionary = texts.file->Dictionary(part);
+        const int count = dictionary ? dictionary->Count() : 0;
+        stored.starts.reserve(static_cast<std::size_t>(count) + 2);
+        stored.starts.push_back(0);
+        stored.bytes.append('\0');
+        for (int i = 0; i < count; ++i) {
+            stored.starts.push_back(static_cast<std::uint32_t>(stored.bytes.size()));
+            stored.bytes.append(form_(part, dictionary->Strings(i)));
+            stored.bytes.append('\0');
+        }
+        stored.starts.push_back(static_cast<std::uint32_t>(stored.bytes.size()));
+    }
+    texts.built = true;
+}
