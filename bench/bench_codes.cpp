@@ -5,11 +5,11 @@
 // the commonest first syllable and for the code search with the widest answer, with their row
 // counts, each beside its target.
 
+#include <benchmark/benchmark.h>
 #include <QApplication>
 #include <QDir>
 #include <QTableView>
 #include <QTemporaryDir>
-#include <benchmark/benchmark.h>
 
 #include <cstdio>
 
@@ -63,7 +63,8 @@ void SearchAndPaint(benchmark::State& state, const QString& text, int& rows) {
     form.show();
     QCoreApplication::processEvents();
     for (auto _ : state) {
-        if (!form.Search(text, -1)) state.SkipWithError("the search found nothing");
+        if (!form.Search(text, -1))
+            state.SkipWithError("the search found nothing");
         QCoreApplication::processEvents();
         form.tvCodes->viewport()->repaint();
     }
@@ -74,11 +75,14 @@ void NameSearch(benchmark::State& state) {
     SearchAndPaint(state, Program->Plan().CommonNamePrefix, NameRows);
 }
 
-void CodeSearch(benchmark::State& state) { SearchAndPaint(state, Program->Plan().WidestCode, CodeRows); }
+void CodeSearch(benchmark::State& state) {
+    SearchAndPaint(state, Program->Plan().WidestCode, CodeRows);
+}
 
 void PrintLine(const char* what, int rows, double seconds) {
-    std::printf("%-36s %5d rows %12s   target %8s   %s\n", what, rows, FormatDuration(seconds).c_str(),
-                FormatDuration(kFillTarget).c_str(), seconds <= kFillTarget ? "met" : "MISSED");
+    std::printf("%-36s %5d rows %12s   target %8s   %s\n", what, rows,
+                FormatDuration(seconds).c_str(), FormatDuration(kFillTarget).c_str(),
+                seconds <= kFillTarget ? "met" : "MISSED");
 }
 
 void PrintSummary(const SummaryReporter& reporter) {
@@ -89,14 +93,21 @@ void PrintSummary(const SummaryReporter& reporter) {
 }
 
 void RegisterBenchmarks() {
-    benchmark::RegisterBenchmark("NameSearch", NameSearch)->Arg(0)->UseRealTime()->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("CodeSearch", CodeSearch)->Arg(0)->UseRealTime()->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("NameSearch", NameSearch)
+        ->Arg(0)
+        ->UseRealTime()
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("CodeSearch", CodeSearch)
+        ->Arg(0)
+        ->UseRealTime()
+        ->Unit(benchmark::kMillisecond);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     BenchProgram program;
     Program = &program;

@@ -31,7 +31,8 @@ const char* const kEndings[] = {"во", "но", "вка", "ск", "ки", "цы"
 constexpr double kSyllableSkew = 0.5;
 
 QString Capitalised(QString text) {
-    if (!text.isEmpty()) text[0] = text[0].toUpper();
+    if (!text.isEmpty())
+        text[0] = text[0].toUpper();
     return text;
 }
 
@@ -42,11 +43,14 @@ public:
     int AddRegion(int parent, const QString& bits, const QString& codes, const QString& name,
                   const QString& fullName = {}) {
         QString line = QStringLiteral("region %1").arg(count_);
-        if (parent >= 0) line += QStringLiteral(" parent=%1").arg(parent);
-        if (!bits.isEmpty()) line += QStringLiteral(" bits=") + bits;
+        if (parent >= 0)
+            line += QStringLiteral(" parent=%1").arg(parent);
+        if (!bits.isEmpty())
+            line += QStringLiteral(" bits=") + bits;
         lines_ << line + QStringLiteral(" codes=") + codes;
         lines_ << QStringLiteral("name 0 1049 \"%1\"").arg(name);
-        if (!fullName.isEmpty()) lines_ << QStringLiteral("name 1 1049 \"%1\"").arg(fullName);
+        if (!fullName.isEmpty())
+            lines_ << QStringLiteral("name 1 1049 \"%1\"").arg(fullName);
         return count_++;
     }
     void AddInterval(const QString& code, int region, int countryCodeLength) {
@@ -86,7 +90,9 @@ private:
     int count_ = 0;
 };
 
-QString TwoDigits(int n) { return QStringLiteral("%1").arg(n, 2, 10, QChar(u'0')); }
+QString TwoDigits(int n) {
+    return QStringLiteral("%1").arg(n, 2, 10, QChar(u'0'));
+}
 
 void AddCountry(PlanWriter& plan, const Country& country) {
     const QString code = QString::fromLatin1(country.code);
@@ -94,7 +100,8 @@ void AddCountry(PlanWriter& plan, const Country& country) {
     const int id = plan.AddRegion(-1, QStringLiteral("3"), code, QString::fromUtf8(country.name),
                                   QString::fromUtf8(country.fullName));
     for (int p = 0; p < country.provinces; ++p) {
-        const int province = plan.AddRegion(id, {}, {}, plan.PlaceName() + QStringLiteral(" область"));
+        const int province =
+            plan.AddRegion(id, {}, {}, plan.PlaceName() + QStringLiteral(" область"));
         const QString area = code + QChar::fromLatin1(country.areaLeads[p]) + TwoDigits(p);
         for (int d = 0; d < country.districts; ++d) {
             const QString districtCode = area + TwoDigits(d);
@@ -112,7 +119,8 @@ void AddCountry(PlanWriter& plan, const Country& country) {
 
 NumberingPlan GenerateNumberingPlan() {
     PlanWriter writer;
-    for (const Country& country : kCountries) AddCountry(writer, country);
+    for (const Country& country : kCountries)
+        AddCountry(writer, country);
     NumberingPlan plan;
     plan.PlanText = writer.Text();
     plan.RegionCount = writer.Count();

@@ -5,7 +5,9 @@
 
 namespace {
 
-std::uint16_t InterfaceLanguage() { return static_cast<std::uint16_t>(GetCurrentLanguage()); }
+std::uint16_t InterfaceLanguage() {
+    return static_cast<std::uint16_t>(GetCurrentLanguage());
+}
 
 }  // namespace
 

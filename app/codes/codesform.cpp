@@ -48,11 +48,14 @@ public:
         painter->setPen(palette.color(QPalette::Mid));
         painter->drawLine(option.rect.bottomLeft(), option.rect.bottomRight());
         QStyleOption sign;
-        sign.rect = QRect(option.rect.left(), option.rect.top(), option.rect.height(), option.rect.height());
+        sign.rect = QRect(option.rect.left(), option.rect.top(), option.rect.height(),
+                          option.rect.height());
         sign.palette = palette;
-        sign.state = QStyle::State_Children | (IsExpanded(index) ? QStyle::State_Open : QStyle::State_None);
+        sign.state =
+            QStyle::State_Children | (IsExpanded(index) ? QStyle::State_Open : QStyle::State_None);
         const QWidget* view = option.widget;
-        (view ? view->style() : QApplication::style())->drawPrimitive(QStyle::PE_IndicatorBranch, &sign, painter, view);
+        (view ? view->style() : QApplication::style())
+            ->drawPrimitive(QStyle::PE_IndicatorBranch, &sign, painter, view);
         const QString text = GroupRowCaption(index);
         const QRect textRect = option.rect.adjusted(option.rect.height() + 2, 0, -2, 0);
         painter->setPen(palette.color(selected ? QPalette::HighlightedText : QPalette::ButtonText));
@@ -73,7 +76,8 @@ private:
 
 QString GroupRowCaption(const QModelIndex& groupRow) {
     QString text = groupRow.data(TGridGroupProxy::kGroupValueRole).toString();
-    if (text.startsWith(u'!')) text.remove(0, 1);
+    if (text.startsWith(u'!'))
+        text.remove(0, 1);
     return text;
 }
 
@@ -98,7 +102,8 @@ void TfrmCodes::FormCreate() {
     gridCodes->SetDataOperationsLimit(INT_MAX);
     gridCodes->SetGroupBoxShown(false);
     gridCodes->SetColumnOptions(colCountry, {true, true, false});
-    for (int column : {colRegion, colPath, colCode}) gridCodes->SetColumnOptions(column, {true, false, false});
+    for (int column : {colRegion, colPath, colCode})
+        gridCodes->SetColumnOptions(column, {true, false, false});
     gridCodes->SetDataSource(FDataSource);
     gridCodes->SetColumnHidden(colCountry, true);
     gridCodes->GroupBy(colCountry);
@@ -121,16 +126,19 @@ void TfrmCodes::Localize() {
 bool TfrmCodes::Search(const QString& Text, int CountryId) {
     TQVRegionsArray regions;
     QByteArray searchCode;
-    if (!FindCodeRegions(Text, CountryId, regions, searchCode)) return false;
+    if (!FindCodeRegions(Text, CountryId, regions, searchCode))
+        return false;
     FDataSource->Fill(regions, searchCode);
-    if (FDataSource->FCodes.Count() == 0) return false;
+    if (FDataSource->FCodes.Count() == 0)
+        return false;
     QAbstractItemModel* rows = tvCodes->model();
     tvCodes->setCurrentIndex(rows->index(0, 0));
     return true;
 }
 
 bool TfrmCodes::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == tvCodes->viewport() && event->type() == QEvent::Resize) FitColumns();
+    if (watched == tvCodes->viewport() && event->type() == QEvent::Resize)
+        FitColumns();
     return QWidget::eventFilter(watched, event);
 }
 
@@ -138,8 +146,10 @@ void TfrmCodes::FitColumns() {
     QHeaderView* header = tvCodes->horizontalHeader();
     int total = 0;
     for (int column = 0; column < kCodeColumnCount; ++column)
-        if (!header->isSectionHidden(column)) total += kCodeColumns[column].width;
-    if (total == 0) return;
+        if (!header->isSectionHidden(column))
+            total += kCodeColumns[column].width;
+    if (total == 0)
+        return;
     const int width = tvCodes->viewport()->width();
     for (int column = 0; column < kCodeColumnCount; ++column)
         if (!header->isSectionHidden(column))

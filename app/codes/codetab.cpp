@@ -26,8 +26,10 @@ TRibbonEditItem* RibbonItem(const TfrmMain& window, const char* name) {
 // The text without the characters up to and including the blank at both of its ends.
 QString TrimmedOfBlanks(const QString& text) {
     qsizetype first = 0, end = text.size();
-    while (first < end && text[first].unicode() <= u' ') ++first;
-    while (end > first && text[end - 1].unicode() <= u' ') --end;
+    while (first < end && text[first].unicode() <= u' ')
+        ++first;
+    while (end > first && text[end - 1].unicode() <= u' ')
+        --end;
     return text.mid(first, end - first);
 }
 
@@ -50,7 +52,8 @@ void TCodeTab::FillCountryList() {
     const std::vector<TCountryEntry> entries =
         CountryList(static_cast<std::uint16_t>(GetCurrentLanguage()));
     countries_->clear();
-    for (const TCountryEntry& entry : entries) countries_->addItem(entry.Text, entry.Id);
+    for (const TCountryEntry& entry : entries)
+        countries_->addItem(entry.Text, entry.Id);
     countries_->setCurrentIndex(0);
 }
 

@@ -34,7 +34,9 @@ struct SearchCase {
     std::string out;
 };
 
-std::ostream& operator<<(std::ostream& os, const SearchCase& c) { return os << c.name; }
+std::ostream& operator<<(std::ostream& os, const SearchCase& c) {
+    return os << c.name;
+}
 
 const std::string kFound = "found\n";
 const std::string kNotFound = "not found\n";
@@ -52,31 +54,40 @@ const SearchCase kSearches[] = {
     {"PlusLettersIsANameWithThePlus", {"+0 sat"}, kFound + kInmarsat},
     {"PlusZeroIsAName", {"+0"}, kFound + kInmarsat},
     {"ZerosOnlyAreAName", {"00"}, kFound + "!Global Services\t10\tBluesat\t\tn/a\n"},
-    {"DigitsBeyond32BitsAreAName", {"99999999999"},
+    {"DigitsBeyond32BitsAreAName",
+     {"99999999999"},
      kFound + "!Countries of the World\t11\tAtlantis\t\t\n"},
     {"NameInAllCountriesListsTopLevelRegions", {"Bre"}, kFound + kBrest + kBrestonia},
     {"NameInACountryNeverListsTopLevelRegions", {"--country", "0", "Bre"}, kFound + kBrest},
-    {"RegionWithoutCodesIsNotAvailable", {"Smol"},
+    {"RegionWithoutCodesIsNotAvailable",
+     {"Smol"},
      kFound + "Republic of Belarus: +375\t6\tSmolevichi, district\t\tn/a\n"},
-    {"CodeOfACountryShowsTheCountry", {"12"},
+    {"CodeOfACountryShowsTheCountry",
+     {"12"},
      kFound + "!Countries of the World\t7\tTestland\t\t+12 \n"},
     {"BothCodesUnderTheirCommonPrefix", {"123"}, kFound + kTwin34 + kTwin39},
     {"OnlyTheRelatedCodeUnderOneCode", {"1234"}, kFound + kTwin34},
     {"CountryCodeListBeforeOneCode", {"--country", "7", "34"}, kFound + kTwin34},
     {"EveryCodeForAName", {"Twin"}, kFound + kTwin34 + kTwin39},
-    {"DistrictAlone", {"375172"},
+    {"DistrictAlone",
+     {"375172"},
      kFound + "Republic of Belarus: +375\t2\tFrunzensky\tMinsk\t+375 172\n"},
-    {"PassedOverRegionGoesWhenAnotherIsFound", {"3752"},
+    {"PassedOverRegionGoesWhenAnotherIsFound",
+     {"3752"},
      kFound + "Republic of Belarus: +375\t5\tBobruisk\t\t+375 22\n"},
-    {"PassedOverRegionWhenNothingElseIsFound", {"37521"},
+    {"PassedOverRegionWhenNothingElseIsFound",
+     {"37521"},
      kFound + "Republic of Belarus: +375\t4\tVelcom\t\t+375 21\n"},
-    {"RowsInRegionOrderBeforeGrouping", {"B"},
+    {"RowsInRegionOrderBeforeGrouping",
+     {"B"},
      kFound + "!Countries of the World\t0\tRepublic of Belarus\t\t+375 \n" + kBrest +
          "Republic of Belarus: +375\t5\tBobruisk\t\t+375 22\n" +
          "!Global Services\t10\tBluesat\t\tn/a\n" + kBrestonia},
-    {"PathOfTheAncestorsBelowTheCountry", {"Uruch"},
+    {"PathOfTheAncestorsBelowTheCountry",
+     {"Uruch"},
      kFound + "Republic of Belarus: +375\t13\tUruchye\tFrunzensky, Minsk\t+375 1729\n"},
-    {"RegionInLanguage", {"--lang", "1049", "37517"},
+    {"RegionInLanguage",
+     {"--lang", "1049", "37517"},
      kFound + "Republic of Belarus: +375\t1\tМинск\t\t+375 17\n"},
     {"TextBeginningWithAMinus", {"--", "-Minsk"}, kNotFound},
     {"RegionWithoutARelatedCodeGivesNoRow", {"37523"}, kNotFound},
@@ -94,7 +105,9 @@ TEST_P(TdxtoolCodesSearch, PrintsTheRowsOfTheCollection) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Codes, TdxtoolCodesSearch, testing::ValuesIn(kSearches),
-                         [](const testing::TestParamInfo<SearchCase>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<SearchCase>& info) {
+                             return info.param.name;
+                         });
 
 TEST(TdxtoolCodesCountries, ListsTheChoiceSortedByText) {
     const ToolRun run = TdxtoolCodes::Codes({"--countries"});
@@ -108,10 +121,11 @@ TEST(TdxtoolCodesLanguageFolders, PathFollowsTheProgramFoldersTemplates) {
     const TempFolder program;
     program.WriteFile("1049/addressbuilder.xml",
                       R"(<builder><path order="down" separator=" / "/></builder>)");
-    const ToolRun run = TdxtoolCodes::Codes(
-        {"--lang", "1049", "--program-dir", program.Path(), "Uruch"});
+    const ToolRun run =
+        TdxtoolCodes::Codes({"--lang", "1049", "--program-dir", program.Path(), "Uruch"});
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
-    EXPECT_EQ(run.out, "found\nRepublic of Belarus: +375\t13\tUruchye\tМинск / Frunzensky\t+375 1729\n");
+    EXPECT_EQ(run.out,
+              "found\nRepublic of Belarus: +375\t13\tUruchye\tМинск / Frunzensky\t+375 1729\n");
 }
 
 TEST(TdxtoolCodesRefusals, NamesWhatIsWrong) {
@@ -122,12 +136,15 @@ TEST(TdxtoolCodesRefusals, NamesWhatIsWrong) {
     } cases[] = {
         {{"codes"}, 2, "name a main data file"},
         {{"codes", TdxtoolCodes::Folder().File("main.dat")}, 2, "a text to search or --countries"},
-        {{"codes", TdxtoolCodes::Folder().File("main.dat"), "--countries", "x"}, 2,
+        {{"codes", TdxtoolCodes::Folder().File("main.dat"), "--countries", "x"},
+         2,
          "a text to search or --countries"},
         {{"codes", TdxtoolCodes::Folder().File("main.dat"), "a", "b"}, 2, "more than one text"},
-        {{"codes", TdxtoolCodes::Folder().File("main.dat"), "--lang", "x", "a"}, 2,
+        {{"codes", TdxtoolCodes::Folder().File("main.dat"), "--lang", "x", "a"},
+         2,
          "--lang wants a number"},
-        {{"codes", TdxtoolCodes::Folder().File("main.dat"), "--country", "99", "a"}, 1,
+        {{"codes", TdxtoolCodes::Folder().File("main.dat"), "--country", "99", "a"},
+         1,
          "region 99 lies outside"},
         {{"codes", TdxtoolCodes::Folder().File("missing.dat"), "a"}, 1, "missing.dat"},
     };

@@ -32,7 +32,8 @@ struct CodesArguments {
 int NumberOption(const QString& option, const QString& value) {
     bool ok = false;
     const int number = value.toInt(&ok);
-    if (!ok) throw UsageError(QString("%1 wants a number, got \"%2\"").arg(option, value).toStdString());
+    if (!ok)
+        throw UsageError(QString("%1 wants a number, got \"%2\"").arg(option, value).toStdString());
     return number;
 }
 
@@ -42,9 +43,12 @@ CodesArguments ParseArguments(const QStringList& args) {
     for (int i = 0; i < args.size(); ++i) {
         const QString& arg = args[i];
         if (optionsEnded || !arg.startsWith("--")) {
-            if (parsed.mainData.isEmpty()) parsed.mainData = arg;
-            else if (!parsed.text) parsed.text = arg;
-            else throw UsageError("more than one text named");
+            if (parsed.mainData.isEmpty())
+                parsed.mainData = arg;
+            else if (!parsed.text)
+                parsed.text = arg;
+            else
+                throw UsageError("more than one text named");
             continue;
         }
         if (arg == "--") {
@@ -55,11 +59,13 @@ CodesArguments ParseArguments(const QStringList& args) {
             parsed.countries = true;
             continue;
         }
-        if (i + 1 >= args.size()) throw UsageError((arg + " wants a value").toStdString());
+        if (i + 1 >= args.size())
+            throw UsageError((arg + " wants a value").toStdString());
         const QString value = args[++i];
         if (arg == "--lang") {
             const int langId = NumberOption(arg, value);
-            if (langId < 0 || langId > 0xFFFF) throw UsageError("--lang wants a language id from 0 to 65535");
+            if (langId < 0 || langId > 0xFFFF)
+                throw UsageError("--lang wants a language id from 0 to 65535");
             parsed.langId = static_cast<std::uint16_t>(langId);
         } else if (arg == "--country") {
             parsed.countryId = NumberOption(arg, value);
@@ -69,7 +75,8 @@ CodesArguments ParseArguments(const QStringList& args) {
             throw UsageError(("unknown option " + arg).toStdString());
         }
     }
-    if (parsed.mainData.isEmpty()) throw UsageError("name a main data file");
+    if (parsed.mainData.isEmpty())
+        throw UsageError("name a main data file");
     if (parsed.countries == parsed.text.has_value())
         throw UsageError("name either a text to search or --countries");
     return parsed;
@@ -95,7 +102,8 @@ void PrintSearch(const CodesArguments& parsed) {
     if (FindCodeRegions(*parsed.text, parsed.countryId, regions, searchCode))
         codes.Fill(regions, searchCode, parsed.langId);
     QString lines = codes.Count() > 0 ? QStringLiteral("found\n") : QStringLiteral("not found\n");
-    for (int i = 0; i < codes.Count(); ++i) lines += RowLine(codes.GetItem(i));
+    for (int i = 0; i < codes.Count(); ++i)
+        lines += RowLine(codes.GetItem(i));
     PrintOut(lines);
 }
 
@@ -108,16 +116,17 @@ int RunCodes(const QStringList& args) {
     const QTemporaryDir noLanguages;
     SetProgramFolder(parsed.programDir.isEmpty() ? noLanguages.path() : parsed.programDir);
     StartAddressFormatting();
-    if (parsed.countries) PrintCountries(parsed.langId);
-    else PrintSearch(parsed);
+    if (parsed.countries)
+        PrintCountries(parsed.langId);
+    else
+        PrintSearch(parsed);
     StopAddressFormatting();
     return 0;
 }
 
-const TdxCommand kCodes(
-    "codes",
-    "codes MAIN.dat [--lang N] [--country ID] [--program-dir DIR] [--] TEXT; "
-    "or codes MAIN.dat --countries [--lang N]",
-    RunCodes);
+const TdxCommand kCodes("codes",
+                        "codes MAIN.dat [--lang N] [--country ID] [--program-dir DIR] [--] TEXT; "
+                        "or codes MAIN.dat --countries [--lang N]",
+                        RunCodes);
 
 }  // namespace

@@ -15,16 +15,20 @@ constexpr int kGlobalServices = 64617;
 constexpr int kNoCode = 64618;  // "n/a"
 
 TQVAddressFactory& RequireAddressFactory() {
-    if (!AddressFactory) throw TdxError("The address formatter is not started.");
+    if (!AddressFactory)
+        throw TdxError("The address formatter is not started.");
     return *AddressFactory;
 }
 
-bool HasParent(const TQVRegion& region) { return region.ParentId >= 0; }
+bool HasParent(const TQVRegion& region) {
+    return region.ParentId >= 0;
+}
 
 QByteArray DigitsOf(const QByteArray& code) {
     QByteArray digits;
     for (char c : code)
-        if (c >= '0' && c <= '9') digits += c;
+        if (c >= '0' && c <= '9')
+            digits += c;
     return digits;
 }
 
@@ -39,7 +43,8 @@ bool NearestAncestorWithCodes(const TQVRegion& region, TQVRegion& ancestor) {
     const TQVData& data = RequireMainData();
     for (int id = region.ParentId; id >= 0; id = ancestor.ParentId) {
         data.ReadRegion(id, ancestor);
-        if (!ancestor.Codes.isEmpty()) return true;
+        if (!ancestor.Codes.isEmpty())
+            return true;
     }
     return false;
 }
@@ -61,11 +66,13 @@ QString PlaceName(const TQVRegion& region, std::uint16_t langId) {
     const QString alt = GetRegionName(region, nkAltName, langId);
     if (RegionHasFlag(region, rfQualifierShown)) {
         const QString qualifier = GetRegionName(region, nkQualifier, langId);
-        if (qualifier.isEmpty()) return alt;
+        if (qualifier.isEmpty())
+            return alt;
         return alt.isEmpty() ? qualifier : JoinNames(alt, qualifier);
     }
     const QString name = GetRegionName(region, nkName, langId);
-    if (name.isEmpty()) return alt;
+    if (name.isEmpty())
+        return alt;
     return alt.isEmpty() || alt == name ? name : JoinNames(name, alt);
 }
 
@@ -99,7 +106,8 @@ TCodeItem RegionItem(TQVRegion& region, std::uint16_t langId, QByteArray& countr
 
 int CompareCodes(const QByteArray& a, const QByteArray& b) {
     const int order = CollatorCompare(QString::fromLatin1(a), QString::fromLatin1(b), 0, false);
-    if (order != -2) return order;
+    if (order != -2)
+        return order;
     return a < b ? -1 : (b < a ? 1 : 0);
 }
 
@@ -107,23 +115,30 @@ int CompareCodes(const QByteArray& a, const QByteArray& b) {
 
 QString CodeCellValue(const TCodeItem& item, int column) {
     switch (column) {
-    case colCountry:
-        return item.Prefix.isEmpty() ? item.Group
-                                     : item.Group + QStringLiteral(": +") + QString::fromLatin1(item.Prefix);
-    case colRegion: return item.Name;
-    case colPath: return item.Path;
-    case colCode:
-        if (!item.Code.isEmpty()) return QString::fromLatin1(item.Code);
-        return item.CountryOfTheWorld ? QString() : ResStr(kNoCode);
+        case colCountry:
+            return item.Prefix.isEmpty()
+                       ? item.Group
+                       : item.Group + QStringLiteral(": +") + QString::fromLatin1(item.Prefix);
+        case colRegion:
+            return item.Name;
+        case colPath:
+            return item.Path;
+        case colCode:
+            if (!item.Code.isEmpty())
+                return QString::fromLatin1(item.Code);
+            return item.CountryOfTheWorld ? QString() : ResStr(kNoCode);
     }
     return {};
 }
 
-bool TCodes::ContainsRegion(int RegionId) const { return LastItemOf(RegionId) >= 0; }
+bool TCodes::ContainsRegion(int RegionId) const {
+    return LastItemOf(RegionId) >= 0;
+}
 
 int TCodes::LastItemOf(int RegionId) const {
     for (int i = Count() - 1; i >= 0; --i)
-        if (items_[i].RegionId == RegionId) return i;
+        if (items_[i].RegionId == RegionId)
+            return i;
     return -1;
 }
 
@@ -134,23 +149,28 @@ bool TCodes::HasItemWithParent(int RegionId) const {
 
 void TCodes::Fill(const TQVRegionsArray& Regions, const QByteArray& C, std::uint16_t LangId) {
     Clear();
-    for (const TQVRegion& region : Regions) AddRegion(region, C, LangId);
+    for (const TQVRegion& region : Regions)
+        AddRegion(region, C, LangId);
     Sort();
 }
 
 void TCodes::AddRegion(TQVRegion R, const QByteArray& C, std::uint16_t LangId) {
     // Regions passed over when codes are resolved stand in only while nothing else is found.
     if (RegionHasFlag(R, rfPassedOver)) {
-        if (std::any_of(items_.begin(), items_.end(), [](const TCodeItem& item) { return !item.Flag2; }))
+        if (std::any_of(items_.begin(), items_.end(),
+                        [](const TCodeItem& item) { return !item.Flag2; }))
             return;
     } else {
         std::erase_if(items_, [](const TCodeItem& item) { return item.Flag2; });
     }
-    if (ContainsRegion(R.Id)) return;
+    if (ContainsRegion(R.Id))
+        return;
     if (!C.isEmpty()) {
-        if (!ClimbForCode(R, C, LangId)) return;
+        if (!ClimbForCode(R, C, LangId))
+            return;
         // A region below already stands for the code.
-        if (HasItemWithParent(R.Id)) return;
+        if (HasItemWithParent(R.Id))
+            return;
     }
     AddRegionCodes(R, C, LangId);
 }
@@ -159,7 +179,8 @@ bool TCodes::ClimbForCode(TQVRegion& R, const QByteArray& C, std::uint16_t LangI
     while (HasParent(R) && !RegionHasFlag(R, rfCountry)) {
         const int parentItem = LastItemOf(R.ParentId);
         if (parentItem >= 0) {
-            if (DigitsOf(items_[parentItem].Code).startsWith(C)) return false;
+            if (DigitsOf(items_[parentItem].Code).startsWith(C))
+                return false;
             items_.erase(items_.begin() + parentItem);
             AddRegionCodes(R, C, LangId);
             return false;
@@ -178,7 +199,8 @@ void TCodes::AddRegionCodes(TQVRegion& R, const QByteArray& C, std::uint16_t Lan
     const TCodeItem shared = RegionItem(R, LangId, countryCodes);
     // An empty code list is one empty code.
     for (const QByteArray& code : R.Codes.split(',')) {
-        if (!C.isEmpty() && !code.startsWith(C) && !C.startsWith(code)) continue;
+        if (!C.isEmpty() && !code.startsWith(C) && !C.startsWith(code))
+            continue;
         TCodeItem item = shared;
         item.Code = DisplayCode(code, countryCodes);
         items_.push_back(std::move(item));
@@ -187,11 +209,13 @@ void TCodes::AddRegionCodes(TQVRegion& R, const QByteArray& C, std::uint16_t Lan
 
 void TCodes::Sort() {
     std::stable_sort(items_.begin(), items_.end(), [](const TCodeItem& a, const TCodeItem& b) {
-        if (a.RegionId != b.RegionId) return a.RegionId < b.RegionId;
+        if (a.RegionId != b.RegionId)
+            return a.RegionId < b.RegionId;
         return CompareCodes(a.Code, b.Code) < 0;
     });
-    const auto repeat = std::unique(items_.begin(), items_.end(), [](const TCodeItem& a, const TCodeItem& b) {
-        return a.RegionId == b.RegionId && a.Code == b.Code;
-    });
+    const auto repeat =
+        std::unique(items_.begin(), items_.end(), [](const TCodeItem& a, const TCodeItem& b) {
+            return a.RegionId == b.RegionId && a.Code == b.Code;
+        });
     items_.erase(repeat, items_.end());
 }

@@ -17,14 +17,22 @@ inline constexpr int kCodeColumnCount = 4;
 // One grid row: one dialling code of one region.
 struct TCodeItem {
     std::int32_t RegionId = -1;
-    std::int32_t ParentId = -1;     // -1 for a top-level region
-    QString Group;                  // the country's name; "!" and a group name for a top-level region
-    QByteArray Prefix;              // the code list of the region's country; empty for a top-level region
-    QString Path;                   // the path of the region's ancestors
-    QString Name;                   // the place text
-    QByteArray Code;                // "+", the country code, a blank and the rest; may be empty
-    bool Flag2 = false;             // the region's rfPassedOver bit
-    bool CountryOfTheWorld = false; // a top-level region of the "Countries of the World" group
+    // -1 for a top-level region.
+    std::int32_t ParentId = -1;
+    // The country's name; for a top-level region "!" followed by its group's name.
+    QString Group;
+    // The code list of the region's country; empty for a top-level region.
+    QByteArray Prefix;
+    // The path of the region's ancestors below the country.
+    QString Path;
+    // The place text.
+    QString Name;
+    // "+", the country code, a blank and the rest; may be empty.
+    QByteArray Code;
+    // The region's rfPassedOver bit.
+    bool Flag2 = false;
+    // A top-level region of the "Countries of the World" group, whose missing code shows empty.
+    bool CountryOfTheWorld = false;
 };
 
 // The text of `item` in `column` as the grid shows it.

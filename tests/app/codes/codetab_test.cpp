@@ -2,6 +2,7 @@
 // tab per search with the found places grouped by country, and the messages of searches without
 // an answer; also the code-search window as the import wizard embeds it.
 
+#include <gtest/gtest.h>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -10,7 +11,6 @@
 #include <QTabBar>
 #include <QTableView>
 #include <QTest>
-#include <gtest/gtest.h>
 #include <memory>
 
 #include "app/codes/codesdatasource.h"
@@ -66,7 +66,8 @@ public:
 
     // Chooses a country by typing its text on the combo, as the keyboard search does.
     void ChooseCountry(const QString& text) {
-        if (!text.isEmpty()) QTest::keyClicks(Countries(), text);
+        if (!text.isEmpty())
+            QTest::keyClicks(Countries(), text);
     }
     void Type(const QString& text) { QTest::keyClicks(Edit(), text); }
     void PressEnter() { QTest::keyClick(Edit(), Qt::Key_Return); }
@@ -95,24 +96,41 @@ struct TabSearch {
     QStringList rows;
 };
 
-std::ostream& operator<<(std::ostream& os, const TabSearch& c) { return os << c.name; }
+std::ostream& operator<<(std::ostream& os, const TabSearch& c) {
+    return os << c.name;
+}
 
 const TabSearch kTabSearches[] = {
     {"CodeInAllCountries", "", "37517", {"# Republic of Belarus: +375", "Minsk |  | +375 17"}},
-    {"CodeAfterTheCountrysCodeList", "Testland", "34", {"# Testland: +12", "Twin City |  | +12 34"}},
-    {"NameWithinACountry", "Republic of Belarus", "Bre",
+    {"CodeAfterTheCountrysCodeList",
+     "Testland",
+     "34",
+     {"# Testland: +12", "Twin City |  | +12 34"}},
+    {"NameWithinACountry",
+     "Republic of Belarus",
+     "Bre",
      {"# Republic of Belarus: +375", "Brest, Brest-Litovsk |  | +375 162"}},
-    {"EveryCodeOfAName", "", "Twin",
+    {"EveryCodeOfAName",
+     "",
+     "Twin",
      {"# Testland: +12", "Twin City |  | +12 34", "Twin City |  | +12 39"}},
-    {"PathOfTheAncestors", "", "Uruch",
+    {"PathOfTheAncestors",
+     "",
+     "Uruch",
      {"# Republic of Belarus: +375", "Uruchye | Frunzensky, Minsk | +375 1729"}},
-    {"TopLevelGroupsFirstEachSortedByPlace", "", "B",
+    {"TopLevelGroupsFirstEachSortedByPlace",
+     "",
+     "B",
      {"# Countries of the World", "Brestonia |  | +3 ", "Republic of Belarus |  | +375 ",
       "# Global Services", "Bluesat |  | n/a", "# Republic of Belarus: +375",
       "Bobruisk |  | +375 22", "Brest, Brest-Litovsk |  | +375 162"}},
-    {"OnePlaceNameOrderedByPath", "", "Zarech",
+    {"OnePlaceNameOrderedByPath",
+     "",
+     "Zarech",
      {"# Republic of Belarus: +375", "Zarechye | Brest-Litovsk | n/a", "Zarechye | Minsk | n/a"}},
-    {"CountryOfTheWorldWithoutCodes", "", "99999999999",
+    {"CountryOfTheWorldWithoutCodes",
+     "",
+     "99999999999",
      {"# Countries of the World", "Atlantis |  | "}},
 };
 
@@ -137,7 +155,9 @@ TEST_P(CodeTabSearch, EnterOpensATabOfTheGroupedRows) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Codes, CodeTabSearch, testing::ValuesIn(kTabSearches),
-                         [](const testing::TestParamInfo<TabSearch>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<TabSearch>& info) {
+                             return info.param.name;
+                         });
 
 class CodeTabTest : public testing::Test {
 protected:
@@ -146,7 +166,8 @@ protected:
 
 TEST_F(CodeTabTest, CountryChoiceStartsOnAllCountriesAndFindFollowsTheText) {
     QStringList texts;
-    for (int i = 0; i < window_.Countries()->count(); ++i) texts.append(window_.Countries()->itemText(i));
+    for (int i = 0; i < window_.Countries()->count(); ++i)
+        texts.append(window_.Countries()->itemText(i));
     EXPECT_EQ(texts, QStringList({"All countries and global services", "Atlantis", "Bluesat",
                                   "Brestonia", "Inmarsat", "Republic of Belarus", "Testland"}));
     EXPECT_EQ(window_.Countries()->currentIndex(), 0);
@@ -199,7 +220,8 @@ TEST_F(CodeTabTest, TabCaptionShowsTheTextAsTyped) {
     ASSERT_EQ(window_.Window().pcCodes->count(), 1);
     // The tab bar shows "&&" as one "&" and takes no mnemonic from it.
     EXPECT_EQ(window_.Window().pcCodes->tabText(0), "a&&b");
-    EXPECT_EQ(GridRows(*window_.ShownForm()), QStringList({"# Countries of the World", "Atlantis |  | "}));
+    EXPECT_EQ(GridRows(*window_.ShownForm()),
+              QStringList({"# Countries of the World", "Atlantis |  | "}));
 }
 
 TEST_F(CodeTabTest, CodeTabShowsTheCodeTabsInPlaceOfTheResults) {
