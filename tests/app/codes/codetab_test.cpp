@@ -182,6 +182,16 @@ TEST_F(CodeTabTest, CountryChoiceStartsOnAllCountriesAndFindFollowsTheText) {
     EXPECT_FALSE(find->isEnabled());
 }
 
+TEST_F(CodeTabTest, RefillAfterALanguageSwitchStartsOnAllCountriesAgain) {
+    window_.ChooseCountry("Testland");
+    ASSERT_EQ(window_.Countries()->currentText(), "Testland");
+    const TestLanguage language;
+    window_.Window().FillCountryList();
+    EXPECT_EQ(window_.Countries()->currentIndex(), 0);
+    EXPECT_EQ(window_.Countries()->currentText(), TestLanguage::Text(64398));
+    EXPECT_EQ(window_.Countries()->count(), 7);
+}
+
 TEST_F(CodeTabTest, EnterInAnEmptyEditSaysNotFound) {
     window_.PressEnter();
     EXPECT_EQ(window_.BalloonLine("title"), "Information");
