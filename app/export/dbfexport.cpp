@@ -1,6 +1,6 @@
 #include "app/export/dbfexport.h"
 
-#include "app/export/dbftable.h"
+#include "app/export/dbftablewriter.h"
 #include "app/export/exporthits.h"
 #include <algorithm>
 #include <iterator>
@@ -64,7 +64,7 @@ public:
     void Finish() override { table_.Commit(); }
 
 private:
-    TDbfTable table_;
+    TDbfTableWriter table_;
     int codePage_;
 };
 

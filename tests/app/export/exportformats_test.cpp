@@ -120,7 +120,7 @@ TEST_P(ExportFormats, TableReadsBackWithItsCodePageNamedAndTheLongStreetCut) {
 INSTANTIATE_TEST_SUITE_P(
     CodePages, ExportFormats,
     testing::Values(CodePageCase{"Windows1251", 1251, u"?", u"&#937;", "windows-1251", 0xC9, "1251", 200},
-                    CodePageCase{"Dos866", 866, u"?", u"&#937;", "cp866", 0x65, "866", 200},
+                    CodePageCase{"Dos866", 866, u"?", u"&#937;", "cp866", 0x26, "866", 200},
                     CodePageCase{"Utf8", kCodePageUtf8, u"Ω", u"Ω", "utf-8", 0, "UTF-8", 127}),
     [](const testing::TestParamInfo<CodePageCase>& info) { return info.param.name; });
 

@@ -1,4 +1,5 @@
 #include "engine/platform/codepages.h"
+#include "engine/platform/dbflanguagedrivers.h"
 
 #include <gtest/gtest.h>
 
@@ -86,6 +87,24 @@ TEST(CodePages, EveryListedCodePageIsSortedDescribedAndConverts) {
         EXPECT_FALSE(info.description.isEmpty());
         EXPECT_FALSE(info.webCharset.isEmpty());
         EXPECT_EQ(DecodeText(EncodeText(ascii, info.codePage), info.codePage), ascii);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DbfLanguageDrivers, NameCodePagesBothWays) {
+    EXPECT_EQ(LanguageDriverCodePage(0xC9), 1251);
+    EXPECT_EQ(LanguageDriverCodePage(0x65), 866);
+    EXPECT_EQ(LanguageDriverCodePage(0x00), 0) << "an unmarked table";
+    EXPECT_EQ(CodePageLanguageDriver(1251), 0xC9);
+    EXPECT_EQ(CodePageLanguageDriver(866), 0x26) << "the first of the two bytes for 866";
+    EXPECT_EQ(CodePageLanguageDriver(kCodePageUtf8), 0);
+    for (int driver = 1; driver < 256; ++driver) {
+        const int codePage = LanguageDriverCodePage(driver);
+        if (codePage == 0) continue;
+        EXPECT_EQ(LanguageDriverCodePage(CodePageLanguageDriver(codePage)), codePage) << driver;
     }
 }
 

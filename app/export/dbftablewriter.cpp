@@ -1,4 +1,4 @@
-#include "app/export/dbftable.h"
+#include "app/export/dbftablewriter.h"
 
 #include <unistd.h>
 
@@ -10,8 +10,9 @@
 #include <cstring>
 #include <utility>
 
-#include "app/export/dbfcodepage.h"
 #include "engine/core/errors.h"
+#include "engine/platform/codepages.h"
+#include "engine/platform/dbflanguagedrivers.h"
 #include "engine/platform/filewriter.h"
 
 namespace {
@@ -144,13 +145,18 @@ QString SideFileName(const QString& fileName) {
     return info.path() + u'/' + info.completeBaseName() + QStringLiteral(".cpg");
 }
 
+// The text of the code-page side file: the code page's number, "UTF-8" for UTF-8.
+QByteArray SideFileText(int codePage) {
+    return codePage == kCodePageUtf8 ? QByteArray("UTF-8") : QByteArray::number(codePage);
+}
+
 QString TempFolderTemplate(const QString& fileName) {
     return QFileInfo(fileName).absolutePath() + QStringLiteral("/.export-XXXXXX");
 }
 
 }  // namespace
 
-TDbfTable::TDbfTable(const QString& fileName, int codePage)
+TDbfTableWriter::TDbfTableWriter(const QString& fileName, int codePage)
     : fileName_(fileName), sideFileName_(SideFileName(fileName)), folder_(TempFolderTemplate(fileName)) {
     if (QFileInfo(sideFileName_).absoluteFilePath() == QFileInfo(fileName_).absoluteFilePath())
         throw InvalidValueError(
@@ -161,52 +167,52 @@ TDbfTable::TDbfTable(const QString& fileName, int codePage)
     SAHooks hooks = Hooks();
     const QByteArray tempName = QFile::encodeName(folder_.filePath(QLatin1StringView(kTempName)));
     const TShapelibCall call(failure_);
-    table_ = DBFCreateLL(tempName.constData(), DbfCodePageName(codePage).constData(), &hooks);
+    table_ = DBFCreateLL(tempName.constData(), SideFileText(codePage).constData(), &hooks);
     if (!table_) NoteFailure(QStringLiteral("cannot create the table"));
     if (!failure_.isEmpty() && table_) DBFClose(std::exchange(table_, nullptr));
     CheckFailure();
     // shapelib names the code page by the side file alone; the header says it too.
-    table_->iLanguageDriver = DbfLanguageDriver(codePage);
+    table_->iLanguageDriver = CodePageLanguageDriver(codePage);
     const QDate today = QDate::currentDate();
     DBFSetLastModifiedDate(table_, today.year() - 1900, today.month(), today.day());
     // The end-of-file mark is written once, after the last record.
     DBFSetWriteEndOfFileChar(table_, 0);
 }
 
-TDbfTable::~TDbfTable() {
+TDbfTableWriter::~TDbfTableWriter() {
     if (!table_) return;
     QString ignored;
     const TShapelibCall call(ignored);
     DBFClose(table_);
 }
 
-void TDbfTable::AddField(const char* name, DBFFieldType type, int width) {
+void TDbfTableWriter::AddField(const char* name, DBFFieldType type, int width) {
     const TShapelibCall call(failure_);
     if (DBFAddField(table_, name, type, width, 0) < 0)
         NoteFailure(QStringLiteral("cannot add the field %1").arg(QLatin1StringView(name)));
     CheckFailure();
 }
 
-int TDbfTable::FieldWidth(int field) const {
+int TDbfTableWriter::FieldWidth(int field) const {
     int width = 0;
     DBFGetFieldInfo(table_, field, nullptr, &width, nullptr);
     return width;
 }
 
-void TDbfTable::AppendRecord() { ++record_; }
+void TDbfTableWriter::AppendRecord() { ++record_; }
 
-void TDbfTable::SetText(int field, const char* text) {
+void TDbfTableWriter::SetText(int field, const char* text) {
     const TShapelibCall call(failure_);
     CheckWritten(DBFWriteStringAttribute(table_, record_, field, text), field, QString::fromLatin1(text));
 }
 
-void TDbfTable::SetNumber(int field, std::uint32_t number) {
+void TDbfTableWriter::SetNumber(int field, std::uint32_t number) {
     const TShapelibCall call(failure_);
     CheckWritten(DBFWriteDoubleAttribute(table_, record_, field, static_cast<double>(number)), field,
                  QString::number(number));
 }
 
-void TDbfTable::CheckWritten(bool written, int field, const QString& value) {
+void TDbfTableWriter::CheckWritten(bool written, int field, const QString& value) {
     CheckFailure();
     if (written) return;
     char name[XBASE_FLDNAME_LEN_READ + 1] = {};
@@ -217,7 +223,7 @@ void TDbfTable::CheckWritten(bool written, int field, const QString& value) {
                                 .arg(value, QLatin1StringView(name)));
 }
 
-void TDbfTable::Commit() {
+void TDbfTableWriter::Commit() {
     Close();
     const QString tempName = folder_.filePath(QLatin1StringView(kTempName));
     Rename(tempName + QStringLiteral(".cpg"), sideFileName_);
@@ -226,19 +232,19 @@ void TDbfTable::Commit() {
     if (!DefaultWriteSeam().SyncFolder(folder)) Fail(fileName_, "cannot sync its folder");
 }
 
-void TDbfTable::Close() {
+void TDbfTableWriter::Close() {
     const TShapelibCall call(failure_);
     DBFSetWriteEndOfFileChar(table_, 1);
     DBFClose(std::exchange(table_, nullptr));
     CheckFailure();
 }
 
-void TDbfTable::CheckFailure() {
+void TDbfTableWriter::CheckFailure() {
     if (failure_.isEmpty()) return;
     throw FileAccessError(QStringLiteral("%1: %2").arg(fileName_, std::exchange(failure_, QString())));
 }
 
-void TDbfTable::Rename(const QString& from, const QString& to) {
+void TDbfTableWriter::Rename(const QString& from, const QString& to) {
     if (!DefaultWriteSeam().Rename(QFile::encodeName(from), QFile::encodeName(to)))
         Fail(to, "cannot rename the temporary file over it");
 }

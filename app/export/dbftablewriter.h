@@ -14,13 +14,13 @@
 
 #include <cstdint>
 
-class TDbfTable {
+class TDbfTableWriter {
 public:
     // Creates the table, naming `codePage` in its header and side file. Throws FileAccessError.
-    TDbfTable(const QString& fileName, int codePage);
-    ~TDbfTable();
-    TDbfTable(const TDbfTable&) = delete;
-    TDbfTable& operator=(const TDbfTable&) = delete;
+    TDbfTableWriter(const QString& fileName, int codePage);
+    ~TDbfTableWriter();
+    TDbfTableWriter(const TDbfTableWriter&) = delete;
+    TDbfTableWriter& operator=(const TDbfTableWriter&) = delete;
 
     // Fields, before the first record.
     void AddField(const char* name, DBFFieldType type, int width);
