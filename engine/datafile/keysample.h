@@ -39,7 +39,7 @@ public:
     // Positions between two sampled ones.
     static constexpr int kStep = 64;
     // Records of the record order per start, about.
-    static constexpr int kRecordsPerStart = 16;
+    static constexpr int kRecordsPerStart = 4;
 
     // Reads nothing yet; the values are read through the file's checked reads, so a damaged file
     // raises its error in the search that reaches the damage, and again in the next one.
