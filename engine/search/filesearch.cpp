@@ -166,6 +166,10 @@ public:
 private:
     TRecordPart KeyPart(int level) const { return KeyPartOrder[order_][level]; }
 
+    // The lower bound of a value above the one at `position`. A damaged order whose values do not
+    // ascend may give one at or before `position`; the walk moves on by one position all the same.
+    static int Beyond(int position, int bound) { return std::max(bound, position + 1); }
+
     // For each range of matching values, in ascending order, the block that holds it; ranges
     // without records cost no read.
     void SearchValueRanges(int level, int first, int last) {
@@ -179,13 +183,15 @@ private:
             if (range == ranges.end()) return;
             // The first range may lie anywhere in the window; later ones follow closely.
             if (value < range->From) {
-                position = position == first
-                               ? reader_.LowerBound(part, position, last, range->From)
-                               : reader_.LowerBoundNear(part, position, last, range->From);
+                const int next = position == first
+                                     ? reader_.LowerBound(part, position, last, range->From)
+                                     : reader_.LowerBoundNear(part, position, last, range->From);
+                position = Beyond(position, next);
                 continue;
             }
+            const std::int64_t above = std::int64_t{range->To} + 1;
             const int blockEnd =
-                reader_.LowerBoundNear(part, position, last, std::int64_t{range->To} + 1) - 1;
+                Beyond(position, reader_.LowerBoundNear(part, position, last, above)) - 1;
             SearchBlock(level, position, blockEnd);
             position = blockEnd + 1;
         }
@@ -205,7 +211,9 @@ private:
         if (valuesPresent == 1) return SearchLevel(level + 1, first, last);
         for (int position = first; position <= last;) {
             const std::uint32_t value = reader_.ValueAt(position, part);
-            const int end = reader_.LowerBoundNear(part, position, last, std::int64_t{value} + 1) - 1;
+            const std::int64_t above = std::int64_t{value} + 1;
+            const int end =
+                Beyond(position, reader_.LowerBoundNear(part, position, last, above)) - 1;
             SearchLevel(level + 1, position, end);
             position = end + 1;
         }
