@@ -5,8 +5,8 @@
 #include <QHash>
 #include <optional>
 
-#include "app/export/exportencodings.h"
-#include "app/export/resultsexport.h"
+#include "app/export/writers/exportencodings.h"
+#include "app/export/writers/resultsexport.h"
 #include "engine/datafile/datafile.h"
 #include "engine/search/filesearch.h"
 #include "engine/search/searchresults.h"

@@ -6,9 +6,9 @@
 #include <QFile>
 #include <shapefil.h>
 
-#include "app/export/resultsexport.h"
+#include "app/export/writers/resultsexport.h"
 #include "engine/platform/codepages.h"
-#include "tests/app/export/exportfixture.h"
+#include "tests/app/export/writers/exportfixture.h"
 #include "tests/support/directoryfixture.h"
 
 namespace {

@@ -1,6 +1,6 @@
-#include "app/export/exporthits.h"
+#include "app/export/writers/exporthits.h"
 
-#include "app/export/exportwriter.h"
+#include "app/export/writers/exportwriter.h"
 #include "engine/core/errors.h"
 #include "engine/datafile/datafile.h"
 #include "engine/records/idatafile.h"

@@ -1,4 +1,4 @@
-#include "app/export/exportencodings.h"
+#include "app/export/writers/exportencodings.h"
 
 #include <algorithm>
 

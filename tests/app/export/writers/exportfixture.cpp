@@ -1,4 +1,4 @@
-#include "tests/app/export/exportfixture.h"
+#include "tests/app/export/writers/exportfixture.h"
 
 #include <QDir>
 #include <QFile>

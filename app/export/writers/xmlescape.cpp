@@ -1,4 +1,4 @@
-#include "app/export/xmlescape.h"
+#include "app/export/writers/xmlescape.h"
 
 namespace {
 

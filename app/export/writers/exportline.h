@@ -9,7 +9,7 @@
 #include <QString>
 #include <cstdint>
 
-#include "app/export/exportwriter.h"
+#include "app/export/writers/exportwriter.h"
 #include "engine/platform/filewriter.h"
 
 class TExportLineWriter {

@@ -1,4 +1,4 @@
-#include "app/export/exportline.h"
+#include "app/export/writers/exportline.h"
 
 #include <charconv>
 

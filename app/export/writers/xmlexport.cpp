@@ -1,8 +1,8 @@
-#include "app/export/xmlexport.h"
+#include "app/export/writers/xmlexport.h"
 
-#include "app/export/exporthits.h"
-#include "app/export/exportline.h"
-#include "app/export/xmlescape.h"
+#include "app/export/writers/exporthits.h"
+#include "app/export/writers/exportline.h"
+#include "app/export/writers/xmlescape.h"
 #include "engine/platform/codepages.h"
 
 namespace {

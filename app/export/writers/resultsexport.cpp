@@ -1,12 +1,12 @@
-#include "app/export/resultsexport.h"
+#include "app/export/writers/resultsexport.h"
 
 #include <memory>
 #include <vector>
 
-#include "app/export/dbfexport.h"
-#include "app/export/exporthits.h"
-#include "app/export/textexport.h"
-#include "app/export/xmlexport.h"
+#include "app/export/writers/dbfexport.h"
+#include "app/export/writers/exporthits.h"
+#include "app/export/writers/textexport.h"
+#include "app/export/writers/xmlexport.h"
 #include "engine/core/errors.h"
 #include "engine/core/muldiv.h"
 #include "engine/language/resstrings.h"

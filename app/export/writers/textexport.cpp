@@ -1,7 +1,7 @@
-#include "app/export/textexport.h"
+#include "app/export/writers/textexport.h"
 
-#include "app/export/exporthits.h"
-#include "app/export/exportline.h"
+#include "app/export/writers/exporthits.h"
+#include "app/export/writers/exportline.h"
 #include "engine/language/resstrings.h"
 #include "engine/platform/codepages.h"
 

@@ -1,7 +1,7 @@
-#include "app/export/dbfexport.h"
+#include "app/export/writers/dbfexport.h"
 
-#include "app/export/dbftablewriter.h"
-#include "app/export/exporthits.h"
+#include "app/export/writers/dbftablewriter.h"
+#include "app/export/writers/exporthits.h"
 #include <algorithm>
 #include <iterator>
 

@@ -1,4 +1,4 @@
-#include "app/export/dbftablewriter.h"
+#include "app/export/writers/dbftablewriter.h"
 
 #include <unistd.h>
 

@@ -6,13 +6,13 @@
 #include <QDir>
 #include <stdexcept>
 
-#include "app/export/exportencodings.h"
-#include "app/export/exportline.h"
-#include "app/export/resultsexport.h"
+#include "app/export/writers/exportencodings.h"
+#include "app/export/writers/exportline.h"
+#include "app/export/writers/resultsexport.h"
 #include "engine/core/errors.h"
 #include "engine/platform/codepages.h"
 #include "engine/platform/filewriter.h"
-#include "tests/app/export/exportfixture.h"
+#include "tests/app/export/writers/exportfixture.h"
 #include "tests/support/directoryfixture.h"
 
 namespace {

@@ -6,6 +6,6 @@
 #include <QString>
 #include <memory>
 
-#include "app/export/exportwriter.h"
+#include "app/export/writers/exportwriter.h"
 
 std::unique_ptr<TExportWriter> CreateXmlExport(const QString& fileName, int codePage);
