@@ -23,6 +23,11 @@ constexpr int kCloseTab = 64531;          // "Close %s"
 constexpr int kSaveTab = 64532;           // "Save %s"
 constexpr int kMainWindowTitle = 64586;   // "Tarvelingdex. Universal Phone Directory"
 
+// The results' description as a hint: its lines, whatever ends them, on lines of the hint.
+QString HintText(QString description) {
+    return description.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n').trimmed();
+}
+
 // Runs `action` with the hourglass cursor.
 template <typename Action>
 void WithWaitCursor(Action action) {
@@ -158,7 +163,7 @@ void TResultsTabs::pcResultsMouseMove(const QPoint& position) {
     if (QWidget* page = window_.pcResults->widget(index)) {
         const auto* tab = page->findChild<TfrmResults*>(QString(), Qt::FindDirectChildrenOnly);
         if (tab != nullptr && tab->Results() != nullptr)
-            hint = InternalObject<TSearchResults>(IPtr<ISearchResults>(tab->Results()))->GetDescription();
+            hint = HintText(InternalObject<TSearchResults>(IPtr<ISearchResults>(tab->Results()))->GetDescription());
     }
     bar->setToolTip(hint);
     QToolTip::hideText();

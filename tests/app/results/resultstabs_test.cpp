@@ -249,11 +249,15 @@ TEST_F(ResultsTabsTest, RightClickingBesideTheTabsShowsNoMenu) {
 
 TEST_F(ResultsTabsTest, HoveringATabShowsItsResultsDescription) {
     results_.SearchAll(ResultsWindow::kMinsk);
+    results_.SearchAll(ResultsWindow::kMinsk, "23");
     QTabBar* bar = Window().pcResults->tabBar();
-    QTest::mouseMove(bar, results_.TabCentre(0));
+    results_.HoverTabBar(results_.TabCentre(0));
     EXPECT_EQ(Window().ResultsTabs->FHoverTab, 0);
     EXPECT_EQ(bar->toolTip(), "Minsk");
-    QTest::mouseMove(bar, QPoint(bar->tabRect(0).right() + 40, bar->height() / 2));
+    results_.HoverTabBar(results_.TabCentre(1));
+    EXPECT_EQ(Window().ResultsTabs->FHoverTab, 1);
+    EXPECT_EQ(bar->toolTip(), "Minsk\nPhone: 23");
+    results_.HoverTabBar(QPoint(bar->tabRect(1).right() + 40, bar->height() / 2));
     EXPECT_EQ(Window().ResultsTabs->FHoverTab, -1);
     EXPECT_EQ(bar->toolTip(), "");
 }

@@ -2,7 +2,9 @@
 
 #include <QContextMenuEvent>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QTabBar>
 #include <QTableView>
 #include <QTest>
@@ -14,6 +16,7 @@
 #include "app/results/resultsform.h"
 #include "app/results/resultstabs.h"
 #include "app/search/directorytree.h"
+#include "app/search/queryfields.h"
 #include "engine/address/addressfactory.h"
 #include "engine/regions/regioncache.h"
 #include "tests/app/windowtest.h"
@@ -45,12 +48,15 @@ ResultsWindow::~ResultsWindow() {
     StopAddressFormatting();
 }
 
-TfrmResults& ResultsWindow::SearchAll(int id) {
+TfrmResults& ResultsWindow::SearchAll(int id, const QString& phone) {
     int index = -1;
     for (int i = 0; i < RegionCount(); ++i)
         if (GetRegion(i)->Id() == id) index = i;
     window_->DirectoryTree->FocusRecord(index);
     QTest::keyClick(window_->tlRegions, Qt::Key_Return);
+    QLineEdit* edit = QueryEdit(*window_, "bbeditPhone");
+    edit->clear();
+    QTest::keyClicks(edit, phone);
     window_->bbFind->trigger();
     ProcessEvents();
     return *Active();
@@ -77,6 +83,13 @@ void ResultsWindow::ClickInMenu(QMenu* menu, QAction* action) {
 void ResultsWindow::RightClickTabBar(const QPoint& position) {
     QTabBar* bar = window_->pcResults->tabBar();
     QContextMenuEvent event(QContextMenuEvent::Mouse, position, bar->mapToGlobal(position));
+    QCoreApplication::sendEvent(bar, &event);
+}
+
+void ResultsWindow::HoverTabBar(const QPoint& position) {
+    QTabBar* bar = window_->pcResults->tabBar();
+    QMouseEvent event(QEvent::MouseMove, position, bar->mapToGlobal(position), Qt::NoButton, Qt::NoButton,
+                      Qt::NoModifier);
     QCoreApplication::sendEvent(bar, &event);
 }
 

@@ -24,8 +24,9 @@ public:
     ~ResultsWindow();
 
     TfrmMain& Window() { return *window_; }
-    // Chooses the directory of region `id` in the tree and presses Find: a tab of all its entries.
-    TfrmResults& SearchAll(int id);
+    // Chooses the directory of region `id` in the tree, types `phone` and presses Find: a tab of
+    // all its entries (with that phone).
+    TfrmResults& SearchAll(int id, const QString& phone = {});
     TfrmResults* Active();
     // Clicks the command's button in the status bar's column toolbar.
     void ClickColumnsButton(QAction* action);
@@ -35,6 +36,8 @@ public:
     static void ClickInMenu(QMenu* menu, QAction* action);
     // Right-clicks the tab bar at `position` (in the bar's coordinates).
     void RightClickTabBar(const QPoint& position);
+    // Moves the mouse over the tab bar to `position`.
+    void HoverTabBar(const QPoint& position);
     QPoint TabCentre(int index);
     // The information pane's paragraphs.
     QStringList InfoLines();
