@@ -9,6 +9,8 @@
 
 #include "app/about/aboutform.h"
 #include "app/codes/codetab.h"
+#include "app/corrections/correctortabs.h"
+#include "app/corrections/recordcommands.h"
 #include "app/frame/appevents.h"
 #include "app/search/directorytree.h"
 #include "app/frame/mainlayout.h"
@@ -60,6 +62,8 @@ TfrmMain::~TfrmMain() {
     // down and send their last events.
     delete ColumnMenus;
     delete ResultsTabs;
+    delete RecordCommands;
+    delete CorrectorTabs;
     delete QuerySearch;
     delete DirectoryTree;
     delete CodeTab;
@@ -92,6 +96,9 @@ void TfrmMain::FormCreate() {
     QuerySearch = new TQuerySearch(*this, *DirectoryTree);
     ResultsTabs = new TResultsTabs(*this);
     ColumnMenus = new TColumnMenus(*this, *ResultsTabs);
+    CorrectorTabs = new TCorrectorTabs(*this);
+    RecordCommands = new TRecordCommands(*this, *CorrectorTabs);
+    CorrectorTabs->OnSavingChanged = [this] { RecordCommands->UpdateCommands(); };
 }
 
 void TfrmMain::AttachProgressToDataFiles() {

@@ -21,8 +21,10 @@ class QTreeView;
 class TApplicationEvents;
 class TCodeTab;
 class TColumnMenus;
+class TCorrectorTabs;
 class TDirectoryTree;
 class TQuerySearch;
+class TRecordCommands;
 class TMessageBalloon;
 class TRibbon;
 class TRibbonApplicationMenu;
@@ -96,6 +98,9 @@ public:
     // The areas around the results tabs: the tabs with their commands, and the columns.
     TResultsTabs* ResultsTabs = nullptr;
     TColumnMenus* ColumnMenus = nullptr;
+    // The corrections: their tabs, saving, and the commands that make them.
+    TCorrectorTabs* CorrectorTabs = nullptr;
+    TRecordCommands* RecordCommands = nullptr;
 
 signals:
     // The deferred selection of the directory used last is due (the window has appeared).

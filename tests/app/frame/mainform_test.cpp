@@ -47,7 +47,8 @@ TEST_F(MainFormTest, CommandsOfLaterWorkStayDisabled) {
         "bbShowFullName", "bbShowTown",       "bbShowStreet",     "bbShowBuilding",
         "bbShowFlat",     "bbShowAddress",    "bbShowCountry",    "bbShowCity",
         "bbShowFullAddress", "bbColumnsMin",  "bbColumnsFull",    "bbColumnsDetails",
-        "bbColumnsAll",   "bbInfoWin",        "bbCloseTab",       "bbAbout"};
+        "bbColumnsAll",   "bbInfoWin",        "bbCloseTab",       "bbAbout",
+        "bbWizard",       "bbKeyDel"};
     for (const QAction* action : window_.findChildren<QAction*>()) {
         if (!action->objectName().startsWith("bb") || action->isSeparator()) continue;
         EXPECT_EQ(action->isEnabled(), working.contains(action->objectName()))
