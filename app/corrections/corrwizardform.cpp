@@ -101,8 +101,8 @@ TfrmWizard::TfrmWizard(QWidget* owner) : TWizard(owner) {
     setOption(QWizard::NoDefaultButton);
     AttachPages();
     for (TWizardPage* page : {wpPage1, wpCondition})
-        page->SetVisibleButtons(WizardButton(bkBack) | WizardButton(bkNext) | WizardButton(bkCancel));
-    wpValues->SetVisibleButtons(WizardButton(bkBack) | WizardButton(bkFinish) | WizardButton(bkCancel));
+        page->SetVisibleButtons(WizardButtonBit(bkBack) | WizardButtonBit(bkNext) | WizardButtonBit(bkCancel));
+    wpValues->SetVisibleButtons(WizardButtonBit(bkBack) | WizardButtonBit(bkFinish) | WizardButtonBit(bkCancel));
     wpPage1->SetButtonEnabled(bkNext, false);
     wpPage1->OnExitPage = [this] { wpPage1ExitPage(); };
     wpValues->OnEnterPage = [this] { wpValuesEnterPage(); };
@@ -217,12 +217,12 @@ void TfrmWizard::SetCorrectionKind(std::uint8_t Kind) {
         case ckDelete:
             wpValues->SetPageEnabled(false);
             wpCondition->SetPageEnabled(true);
-            wpCondition->SetVisibleButtons(WizardButton(bkBack) | WizardButton(bkFinish) | WizardButton(bkCancel));
+            wpCondition->SetVisibleButtons(WizardButtonBit(bkBack) | WizardButtonBit(bkFinish) | WizardButtonBit(bkCancel));
             break;
         case ckUpdate: {
             wpValues->SetPageEnabled(true);
             wpCondition->SetPageEnabled(true);
-            wpCondition->SetVisibleButtons(WizardButton(bkBack) | WizardButton(bkNext) | WizardButton(bkCancel));
+            wpCondition->SetVisibleButtons(WizardButtonBit(bkBack) | WizardButtonBit(bkNext) | WizardButtonBit(bkCancel));
             editPhoneNew->setToolTip(QString::fromUtf16(kPhoneMaskHint));
             const IPtr<IDataFile> first = FDataFiles.empty() ? IPtr<IDataFile>() : FDataFiles.front();
             for (int part = 0; part < kRecordPartCount; ++part) {

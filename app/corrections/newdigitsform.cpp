@@ -51,6 +51,8 @@ void TfrmNewDigits::Prepare(const IPtr<IDataFile>& DataFile, int Digits) {
     if (const IPtr<IRegion> owner = DataFile->GetOwnerRegion()) {
         for (int i = 0; i < owner->DataFileCount(); ++i) {
             const IPtr<IDataFile> file = owner->GetDataFile(i);
+            // The number length is read with the file's header.
+            file->EnsureLoaded();
             if (file->PhoneLength() == Digits) cboxExisting->addItem(NameWithoutFolder(file));
         }
     }
@@ -87,7 +89,7 @@ void TfrmNewDigits::accept() {
     GetFileName(name);
     if (!name.isEmpty()) {
         try {
-            CheckOutputFileName(name);
+            CheckOutputFileName(name, QStringLiteral("a corrected file"));
         } catch (const TdxError& e) {
             ShowRefusal(e.Message());
             (rbtnNew->isChecked() ? static_cast<QWidget*>(editNew) : cboxExisting)->setFocus();

@@ -4,7 +4,7 @@
 
 namespace {
 
-bool Has(TWizardButtons buttons, TWizardButtonKind kind) { return (buttons & WizardButton(kind)) != 0; }
+bool Has(TWizardButtons buttons, TWizardButtonKind kind) { return (buttons & WizardButtonBit(kind)) != 0; }
 
 struct ButtonOfKind {
     TWizardButtonKind kind;
@@ -31,11 +31,11 @@ void TWizardPage::SetVisibleButtons(TWizardButtons buttons) {
 }
 
 void TWizardPage::SetButtonVisible(TWizardButtonKind kind, bool visible) {
-    SetVisibleButtons(visible ? visible_ | WizardButton(kind) : visible_ & ~WizardButton(kind));
+    SetVisibleButtons(visible ? visible_ | WizardButtonBit(kind) : visible_ & ~WizardButtonBit(kind));
 }
 
 void TWizardPage::SetButtonEnabled(TWizardButtonKind kind, bool enabled) {
-    enabled_buttons_ = enabled ? enabled_buttons_ | WizardButton(kind) : enabled_buttons_ & ~WizardButton(kind);
+    enabled_buttons_ = enabled ? enabled_buttons_ | WizardButtonBit(kind) : enabled_buttons_ & ~WizardButtonBit(kind);
     emit StateChanged();
 }
 
@@ -109,6 +109,7 @@ void TWizard::ApplyButtons() {
     for (const ButtonOfKind& b : kButtons)
         if (Has(page->VisibleButtons(), b.kind)) layout << b.button;
     setButtonLayout(layout);
+    for (const ButtonOfKind& b : kButtons) button(b.button)->setVisible(Has(page->VisibleButtons(), b.kind));
     const TWizardButtons enabled = page->EnabledButtons();
     button(QWizard::BackButton)->setEnabled(Has(enabled, bkBack) && PreviousEnabledPage() >= 0);
     button(QWizard::NextButton)->setEnabled(Has(enabled, bkNext) && nextId() >= 0);

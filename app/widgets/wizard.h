@@ -15,7 +15,7 @@
 enum TWizardButtonKind : std::uint8_t { bkBack = 0, bkNext = 1, bkFinish = 2, bkCancel = 3 };
 using TWizardButtons = std::uint8_t;
 
-constexpr TWizardButtons WizardButton(TWizardButtonKind kind) { return TWizardButtons(1u << kind); }
+constexpr TWizardButtons WizardButtonBit(TWizardButtonKind kind) { return TWizardButtons(1u << kind); }
 inline constexpr TWizardButtons kAllWizardButtons = 0x0F;
 
 class TWizardPage : public QWizardPage {
@@ -42,7 +42,7 @@ signals:
 
 private:
     bool enabled_ = true;
-    TWizardButtons visible_ = WizardButton(bkBack) | WizardButton(bkNext) | WizardButton(bkCancel);
+    TWizardButtons visible_ = WizardButtonBit(bkBack) | WizardButtonBit(bkNext) | WizardButtonBit(bkCancel);
     TWizardButtons enabled_buttons_ = kAllWizardButtons;
 };
 

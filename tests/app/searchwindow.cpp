@@ -17,8 +17,7 @@
 #include "engine/regions/regioncache.h"
 #include "tests/support/directoryfixture.h"
 
-SearchWindow::SearchWindow() {
-    const TempFolder& folder = data_.Program().Folder();
+void WriteMinskAndBrest(const TempFolder& folder) {
     CreatorOptions seven;
     seven.digits = 7;
     WriteDirectory(folder.File("Data/37517.dat"),
@@ -29,6 +28,13 @@ SearchWindow::SearchWindow() {
     CreatorOptions six;
     six.digits = 6;
     WriteDirectory(folder.File("Data/375162.dat"), {Item(123456), Item(234567)}, six);
+}
+
+SearchWindow::SearchWindow() {
+    const TempFolder& folder = data_.Program().Folder();
+    WriteMinskAndBrest(folder);
+    CreatorOptions six;
+    six.digits = 6;
     WriteDirectory(folder.File("Data/375159.dat"), {Item(345678, "Sidorov")}, six);
     StartAddressFormatting();
     window_ = std::make_unique<TfrmMain>();
@@ -68,8 +74,10 @@ void SearchWindow::Type(const char* edit, const QString& text) {
     QTest::keyClicks(QueryEdit(*window_, edit), text);
 }
 
-void SearchWindow::ClickInRibbon(QAction* command) {
-    for (QToolButton* button : window_->barRibbon->findChildren<QToolButton*>()) {
+void SearchWindow::ClickInRibbon(QAction* command) { ::ClickInRibbon(*window_, command); }
+
+void ClickInRibbon(TfrmMain& window, QAction* command) {
+    for (QToolButton* button : window.barRibbon->findChildren<QToolButton*>()) {
         if (button->defaultAction() == command &&
             qobject_cast<TRibbonGroup*>(button->parentWidget())) {
             QTest::mouseClick(button, Qt::LeftButton);

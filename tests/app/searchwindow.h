@@ -31,6 +31,14 @@ interval 37517 37517 37517 1 3
 interval 7727 7727 7727 5 1
 )";
 
+// Writes Minsk's 37517.dat (three seven-digit entries: 1234567 Ivanov Ivan, 2345678 Petrov Petr,
+// 3456789 Ivanova Anna, all in Minsk on Lenina or Mira) and Brest's 375162.dat (123456 and 234567,
+// numbers only) into the program folder's Data.
+void WriteMinskAndBrest(const TempFolder& folder);
+
+// Clicks the button of `command` in its ribbon group.
+void ClickInRibbon(TfrmMain& window, QAction* command);
+
 class SearchWindow {
 public:
     SearchWindow();
