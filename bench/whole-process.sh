@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Whole processes side by side, as a user meets them: `tdxtool build` against the sqlite3 shell's
-# .import of the same rows, and `tdxtool search --count` against the shell's count of the same
-# query, each pair run in turn; prints the median wall time and peak memory of each and the
+# Whole processes side by side, as a user meets them: `tdxtool build` and `tdxtool import` (the
+# import wizard's run, the rows read as delimited text) against the sqlite3 shell's .import of the
+# same rows, and `tdxtool search --count` against the shell's count of the same query, each pair
+# run in turn; prints the median wall time and peak memory of each and the
 # median of the pairs' time ratios.
 #
 #   bash bench/whole-process.sh BUILD_FOLDER [ROWS] [RUNS]
@@ -73,6 +74,10 @@ compare() {
 
 echo "Whole processes on $rows entries, median of $runs runs (wall time, peak resident memory)"
 compare "build / .import" "'$tdxtool' build '$work/rows.tsv' '$work/directory.dat'" "import_rows"
+# The ten columns to their targets: phone, last, first and middle name, town, street, the
+# building's main number and part, the apartment's main number and addition.
+compare "import / .import" "'$tdxtool' import '$work/rows.tsv' '$work/imported.dat' --source-codepage 65001 \
+    --map 0=0,4=1,5=2,6=3,7=4,8=5,10=6,11=7,14=8,15=9" "import_rows"
 
 IFS=$'\t' read -r phone last _ _ _ street building _ < "$work/rows.tsv"
 query() { echo "sqlite3 '$work/peer.sqlite' \"SELECT count(*) FROM entries WHERE $1\""; }

@@ -1,6 +1,6 @@
 #pragma once
 // A table read row by row, the stand-in for the data-access layer's dataset: a DBF table
-// (dbftable.h) or an Access table (accesstable.h). An opened dataset stands on its first row.
+// (dbfdataset.h) or an Access table (accesstable.h). An opened dataset stands on its first row.
 
 #include <QString>
 #include <QVariant>

@@ -50,9 +50,3 @@ std::optional<std::uint32_t> ImportPhoneNumber(const QVariant& value) {
             return 0;
     }
 }
-
-int DecimalDigits(std::uint32_t number) {
-    int digits = 1;
-    for (; number >= 10; number /= 10) ++digits;
-    return digits;
-}

@@ -11,6 +11,3 @@
 #include <optional>
 
 std::optional<std::uint32_t> ImportPhoneNumber(const QVariant& value);
-
-// The digits of the decimal form of `number` (1 for 0).
-int DecimalDigits(std::uint32_t number);

@@ -4,7 +4,7 @@
 #include <QFileInfo>
 
 #include "app/importrun/accesstable.h"
-#include "app/importrun/dbftable.h"
+#include "app/importrun/dbfdataset.h"
 #include "app/importrun/dsdatasource.h"
 #include "app/importrun/importphone.h"
 #include "app/importrun/importrow.h"
@@ -27,6 +27,12 @@ constexpr int kInformationTitle = 64609;
 constexpr int kReportEvery = 100;
 constexpr int kFullBar = 100;
 
+// Forgets the page of a run when the run ends, however it ends.
+struct TPageOfRun {
+    TImportWorkPage*& page;
+    ~TPageOfRun() { page = nullptr; }
+};
+
 }  // namespace
 
 TQVDataSource& TImportRun::CreateImportSource() {
@@ -38,7 +44,7 @@ TQVDataSource& TImportRun::CreateImportSource() {
                                                         Settings.Separator, Settings.FirstRowNames);
             break;
         case TImportSourceKind::Dbf:
-            dataSet_ = std::make_unique<TDbfTable>(Settings.SourceFile, Settings.SourceCodePage);
+            dataSet_ = std::make_unique<TDbfDataSet>(Settings.SourceFile, Settings.SourceCodePage);
             FSource = std::make_unique<TDSDataSource>(*dataSet_);
             break;
         case TImportSourceKind::Access:
@@ -117,6 +123,7 @@ void TImportRun::LoadRows(TPhoneCreator& creator, TQVDataSource& source) {
 
 bool TImportRun::DoImport(TImportWorkPage& page) {
     page_ = &page;
+    const TPageOfRun forget{page_};
     page.RunStarts();
     CheckOutputFileName(Settings.FileName, "the imported file");
     if (!QDir().mkpath(Settings.OutputFolder))

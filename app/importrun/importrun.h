@@ -87,7 +87,7 @@ public:
     bool DoImport(TImportWorkPage& page);
 
     // The writer's progress during the run: shows the step and the figure unless the page
-    // already shows both, and lets the user act.
+    // already shows both, and lets the user act. Outside a run it does nothing.
     void CreatorProgress(const QString& text, int percent);
 
     TImportSettings Settings;
@@ -102,7 +102,7 @@ private:
     std::unique_ptr<TQVDataSource> FSource;
     // The opened DBF or Access table behind FSource.
     std::unique_ptr<TDataSet> dataSet_;
-    TImportWorkPage* page_ = nullptr;
+    TImportWorkPage* page_ = nullptr;  // of the run in progress
     QString shownLabel_;
     int shownPosition_ = -1;
 };

@@ -2,16 +2,6 @@
 
 #include "engine/datafile/datafileformat.h"
 
-namespace {
-
-int DecimalDigits(std::uint32_t number) {
-    int digits = 1;
-    for (; number >= 10; number /= 10) ++digits;
-    return digits;
-}
-
-}  // namespace
-
 TDigitWriters::TDigitWriters(IDataFile& source, const TDataProgressEvent& onProgress)
     : phoneLength_(source.PhoneLength()) {
     for (int k = 0; k < kCount && phoneLength_ + k <= datafile::kMaxPhoneLength; ++k) {

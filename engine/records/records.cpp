@@ -178,3 +178,9 @@ int VarToIntDef(const QVariant& value, int defaultValue) {
             return defaultValue;
     }
 }
+
+int DecimalDigits(std::uint32_t number) {
+    int digits = 1;
+    for (; number >= 10; number /= 10) ++digits;
+    return digits;
+}

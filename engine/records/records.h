@@ -99,5 +99,7 @@ QStringList DefaultPatronymicEndings();
 bool HasPatronymicEnding(const QString& text);
 
 std::uint8_t BytesForValue(std::uint32_t value);
+// The digits of the decimal form of `number` (1 for 0).
+int DecimalDigits(std::uint32_t number);
 std::uint8_t BitsForCount(std::uint32_t count, bool singleNeedsNoBits);
 int BytesForBits(int bits);

@@ -8,7 +8,7 @@
 #include <QFile>
 #include <shapefil.h>
 
-#include "app/importrun/dbftable.h"
+#include "app/importrun/dbfdataset.h"
 #include "engine/core/errors.h"
 #include "tests/support/tempfolder.h"
 
@@ -50,7 +50,7 @@ QString Describe(const QVariant& value) {
     }
 }
 
-QList<QStringList> DescribeRows(TDbfTable& table) {
+QList<QStringList> DescribeRows(TDbfDataSet& table) {
     QList<QStringList> rows;
     for (; !table.Eof(); table.Next()) {
         QStringList row;
@@ -63,13 +63,13 @@ QList<QStringList> DescribeRows(TDbfTable& table) {
 const std::vector<DbfField> kFields = {{"NAME", 'C', 12, 0}, {"PHONE", 'N', 7, 0}, {"SUM", 'N', 8, 2},
                                        {"OK", 'L', 1, 0},    {"DAY", 'D', 8, 0}};
 
-TEST(DbfTable, GivesEachFieldTypeItsValue) {
+TEST(DbfDataSet, GivesEachFieldTypeItsValue) {
     TempFolder folder;
     WriteDbf(folder.File("t.dbf"), "LDID/201", kFields,
              {{"\xC8\xE2\xE0\xED\xEE\xE2", "5551234", "12.50", "T", "20240131"},
               {"", "", "", "?", ""},
               {"x", "12-34", "**", "n", "2024"}});
-    TDbfTable table(folder.File("t.dbf"), 866);
+    TDbfDataSet table(folder.File("t.dbf"), 866);
     EXPECT_EQ(table.CodePage(), 1251);
     EXPECT_EQ(table.FieldName(1), "PHONE");
     EXPECT_EQ(DescribeRows(table),
@@ -93,7 +93,7 @@ class DbfCodePages : public testing::TestWithParam<CodePageCase> {};
 TEST_P(DbfCodePages, DecodeTheTextsInTheTablesOwnOrTheChosenOne) {
     TempFolder folder;
     WriteDbf(folder.File("t.dbf"), GetParam().recorded, {{"NAME", 'C', 12, 0}}, {{GetParam().bytes}});
-    TDbfTable table(folder.File("t.dbf"), GetParam().chosen);
+    TDbfDataSet table(folder.File("t.dbf"), GetParam().chosen);
     EXPECT_EQ(table.CodePage(), GetParam().used);
     EXPECT_EQ(table.FieldValue(0).toString(), "Иванов");
 }
@@ -107,10 +107,10 @@ INSTANTIATE_TEST_SUITE_P(
                     CodePageCase{"sideFileAnsiNumber", "ANSI 1251", "\xC8\xE2\xE0\xED\xEE\xE2", 866, 1251}),
     [](const testing::TestParamInfo<CodePageCase>& info) { return std::string(info.param.name); });
 
-TEST(DbfTable, PassesOverDeletedRecords) {
+TEST(DbfDataSet, PassesOverDeletedRecords) {
     TempFolder folder;
     WriteDbf(folder.File("t.dbf"), "", {{"N", 'N', 3, 0}}, {{"1"}, {"2"}, {"3"}, {"4"}}, {0, 2});
-    TDbfTable table(folder.File("t.dbf"), 1251);
+    TDbfDataSet table(folder.File("t.dbf"), 1251);
     EXPECT_EQ(DescribeRows(table), QList<QStringList>({{"int 2"}, {"int 4"}}));
 }
 
@@ -131,7 +131,7 @@ TEST_P(DamagedDbf, IsRefusedNamingTheFile) {
     ASSERT_TRUE(good.open(QIODevice::ReadOnly));
     folder.WriteFile("bad.dbf", GetParam().damage(good.readAll()));
     try {
-        TDbfTable table(folder.File("bad.dbf"), 1251);
+        TDbfDataSet table(folder.File("bad.dbf"), 1251);
         FAIL();
     } catch (const CorruptFileError& e) {
         EXPECT_EQ(e.Message().toStdString(),
@@ -158,9 +158,9 @@ INSTANTIATE_TEST_SUITE_P(
         DamageCase{"noHeader", [](QByteArray b) { return b.fill('\0', 40); }, "it is no DBF table"}),
     [](const testing::TestParamInfo<DamageCase>& info) { return std::string(info.param.name); });
 
-TEST(DbfTable, AMissingFileIsNamed) {
+TEST(DbfDataSet, AMissingFileIsNamed) {
     TempFolder folder;
-    EXPECT_THROW(TDbfTable(folder.File("none.dbf"), 1251), FileAccessError);
+    EXPECT_THROW(TDbfDataSet(folder.File("none.dbf"), 1251), FileAccessError);
 }
 
 }  // namespace

@@ -13,12 +13,12 @@
 
 #include "app/importrun/dataset.h"
 
-class TDbfTable : public TDataSet {
+class TDbfDataSet : public TDataSet {
 public:
     // Opens the table and stands on its first record. Throws FileAccessError when the file cannot
     // be opened and CorruptFileError naming the file when it is no DBF table or is damaged.
-    TDbfTable(const QString& fileName, int codePage);
-    ~TDbfTable() override;
+    TDbfDataSet(const QString& fileName, int codePage);
+    ~TDbfDataSet() override;
 
     // The code page its texts are read in.
     int CodePage() const { return codePage_; }

@@ -1,4 +1,4 @@
-#include "app/importrun/dbftable.h"
+#include "app/importrun/dbfdataset.h"
 
 #include <QDate>
 #include <QFile>
@@ -72,7 +72,7 @@ QVariant BinaryIntegerValue(QByteArrayView bytes) {
 
 }  // namespace
 
-struct TDbfTable::Handle {
+struct TDbfDataSet::Handle {
     explicit Handle(DBFHandle opened) : dbf(opened) {}
     ~Handle() { DBFClose(dbf); }
     Handle(const Handle&) = delete;
@@ -80,7 +80,7 @@ struct TDbfTable::Handle {
     DBFHandle dbf;
 };
 
-TDbfTable::TDbfTable(const QString& fileName, int codePage) : fileName_(fileName), codePage_(codePage) {
+TDbfDataSet::TDbfDataSet(const QString& fileName, int codePage) : fileName_(fileName), codePage_(codePage) {
     if (!QFileInfo(fileName).isFile())
         throw FileAccessError(QString("%1: cannot open the DBF table: no such file").arg(fileName));
     SAHooks hooks;
@@ -102,13 +102,13 @@ TDbfTable::TDbfTable(const QString& fileName, int codePage) : fileName_(fileName
     ReadFromCurrent();
 }
 
-TDbfTable::~TDbfTable() = default;
+TDbfDataSet::~TDbfDataSet() = default;
 
-void TDbfTable::Damaged(const QString& fault) const {
+void TDbfDataSet::Damaged(const QString& fault) const {
     throw CorruptFileError(QString("%1: the DBF table is damaged or of an unknown kind: %2").arg(fileName_, fault));
 }
 
-void TDbfTable::CheckLayout(int recordLength, int headerLength) const {
+void TDbfDataSet::CheckLayout(int recordLength, int headerLength) const {
     if (recordCount_ < 0 || recordLength < 1 || headerLength < 32)
         Damaged(QString("its header gives %1 records of %2 bytes after %3 header bytes")
                     .arg(recordCount_).arg(recordLength).arg(headerLength));
@@ -120,7 +120,7 @@ void TDbfTable::CheckLayout(int recordLength, int headerLength) const {
                     .arg(recordCount_).arg(recordLength).arg(headerLength).arg(needed).arg(size));
 }
 
-void TDbfTable::ReadFields() {
+void TDbfDataSet::ReadFields() {
     const DBFHandle dbf = handle_->dbf;
     int offset = 1;  // after the deletion mark
     for (int i = 0; i < DBFGetFieldCount(dbf); ++i) {
@@ -135,7 +135,7 @@ void TDbfTable::ReadFields() {
     }
 }
 
-void TDbfTable::ReadFromCurrent() {
+void TDbfDataSet::ReadFromCurrent() {
     for (; record_ < recordCount_; ++record_) {
         shapelibError.clear();
         const char* bytes = DBFReadTuple(handle_->dbf, record_);
@@ -145,13 +145,13 @@ void TDbfTable::ReadFromCurrent() {
     }
 }
 
-void TDbfTable::Next() {
+void TDbfDataSet::Next() {
     if (Eof()) return;
     ++record_;
     ReadFromCurrent();
 }
 
-QVariant TDbfTable::FieldValue(int index) const {
+QVariant TDbfDataSet::FieldValue(int index) const {
     const Field& field = fields_.at(static_cast<std::size_t>(index));
     if (Eof()) return {};
     const QByteArrayView bytes = QByteArrayView(row_).sliced(field.offset, field.width);
