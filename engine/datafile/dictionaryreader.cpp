@@ -1,17 +1,26 @@
 #include "engine/datafile/dictionaryreader.h"
 
+#include <algorithm>
+
 #include "engine/core/bytecodec.h"
 #include "engine/datafile/datafileformat.h"
 #include "engine/platform/codepages.h"
 
 namespace {
 
-QString DecodeEntry(QByteArrayView bytes, std::uint16_t codePage) {
-    if (codePage != kCodePageUtf16) return DecodeText(bytes.toByteArray(), codePage);
-    QString text(bytes.size() / 2, Qt::Uninitialized);
-    for (qsizetype i = 0; i < text.size(); ++i)
-        text[i] = QChar(static_cast<char16_t>(LoadUN(bytes.data() + 2 * i, 2)));
-    return text;
+// Decodes one entry's bytes into `text`, whose room is reused from entry to entry.
+void DecodeEntry(QByteArrayView bytes, std::uint16_t codePage, const QString& singleBytes, QString& text) {
+    const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
+    if (codePage == kCodePageUtf16) {
+        text.resize(bytes.size() / 2);
+        for (qsizetype i = 0; i < text.size(); ++i)
+            text[i] = QChar(static_cast<char16_t>(LoadUN(bytes.data() + 2 * i, 2)));
+    } else if (!singleBytes.isEmpty()) {
+        text.resize(bytes.size());
+        for (qsizetype i = 0; i < text.size(); ++i) text[i] = singleBytes[data[i]];
+    } else {
+        text = DecodeText(bytes.toByteArray(), codePage);
+    }
 }
 
 }  // namespace
@@ -27,8 +36,13 @@ std::unique_ptr<TWideStringList1> ReadDictionary(const TDictionarySource& source
     const std::int64_t entriesStart = datafile::kDictionaryCountSize + std::int64_t(count) * offsetWidth;
     const int unitSize = source.codePage == kCodePageUtf16 ? 2 : 1;
 
+    const QString& singleBytes = SingleByteUnits(source.codePage);
+    QString text;
     auto list = std::make_unique<TWideStringList1>();
-    list->Reserve(static_cast<int>(count));
+    // The entries' bytes bound their code units: one unit per byte at most, and per two bytes in
+    // UTF-16 (an 8-bit code page may give two units for a byte only rarely; the arrays grow then).
+    const std::int64_t entryBytes = std::max<std::int64_t>(size - entriesStart - count, 0);
+    list->Reserve(static_cast<int>(count), static_cast<std::size_t>(entryBytes / unitSize));
     // The entries follow one another from the end of the offsets to the end of the section, as
     // the writer lays them out: a count or an offset that leaves bytes over is damage.
     std::int64_t entryEnd = entriesStart;
@@ -45,7 +59,8 @@ std::unique_ptr<TWideStringList1> ReadDictionary(const TDictionarySource& source
         const std::uint8_t length = cursor.U8();
         if (std::int64_t(length) * unitSize > cursor.Left())
             cursor.Fail(QString("entry %1 of %2 units runs past the section").arg(i).arg(length));
-        list->Add(DecodeEntry(cursor.Bytes(std::int64_t(length) * unitSize), source.codePage));
+        DecodeEntry(cursor.Bytes(std::int64_t(length) * unitSize), source.codePage, singleBytes, text);
+        list->Add(text);
         entryEnd = cursor.Offset();
         if (onEntry) onEntry(i, count);
     }

@@ -152,6 +152,21 @@ QString DecodeText(const QByteArray& bytes, int codePage) {
     return text;
 }
 
+const QString& SingleByteUnits(int codePage) {
+    thread_local std::map<int, QString> tables;
+    const auto made = tables.find(codePage);
+    if (made != tables.end()) return made->second;
+    QString& table = tables[codePage];
+    if (codePage == kCodePageUtf16 || ucnv_getMaxCharSize(ConverterFor(codePage)) != 1) return table;
+    QString units;
+    for (int byte = 0; byte < 256; ++byte) {
+        const QString unit = DecodeText(QByteArray(1, static_cast<char>(byte)), codePage);
+        if (unit.size() != 1) return table;
+        units += unit;
+    }
+    return table = units;
+}
+
 const std::vector<CodePageInfo>& AvailableCodePages() {
     static const std::vector<CodePageInfo> available = [] {
         std::vector<CodePageInfo> list;

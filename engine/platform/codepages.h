@@ -29,6 +29,10 @@ QByteArray EncodeTextWithReferences(const QString& text, int codePage);
 // The bytes read in the code page. Throws InvalidValueError for an unknown code page.
 QString DecodeText(const QByteArray& bytes, int codePage);
 
+// For a code page of single bytes, the unit each byte 0 to 255 reads as; empty for any other
+// (UTF-16, UTF-8, the code pages of two-byte characters). Made once per code page and thread.
+const QString& SingleByteUnits(int codePage);
+
 struct CodePageInfo {
     int codePage;
     QString description;

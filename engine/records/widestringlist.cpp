@@ -32,31 +32,32 @@ QString TWideStringList1::KeyOf(const QString& text) const {
 }
 
 int TWideStringList1::Add(const QString& text) {
-    const QString key = KeyOf(text);
     if (!sorted_) {
-        Insert(Count(), text, key);
+        Insert(Count(), text);
         return Count() - 1;
     }
+    const QString key = KeyOf(text);
     int index = 0;
     if (FindKey(key, index) && Duplicates != dupAccept) {
         if (Duplicates == dupError)
             throw InvalidValueError(QString("the list already holds \"%1\"").arg(text));
         return index;
     }
-    Insert(index, text, key);
+    Insert(index, text);
     Resample(static_cast<std::size_t>(index));
     return index;
 }
 
-void TWideStringList1::Insert(int index, QStringView text, QStringView key) {
+void TWideStringList1::Insert(int index, QStringView text) {
     const auto at = static_cast<std::size_t>(index);
     const std::uint32_t start = starts_[at];
     const auto length = static_cast<std::uint32_t>(text.size());
     const auto* units = reinterpret_cast<const char16_t*>(text.utf16());
     textUnits_.insert(textUnits_.begin() + start, units, units + length);
+    // The key as KeyOf forms it, unit by unit.
     if (!caseSensitive_) {
-        const auto* keyUnits = reinterpret_cast<const char16_t*>(key.utf16());
-        keyUnits_.insert(keyUnits_.begin() + start, keyUnits, keyUnits + length);
+        keyUnits_.insert(keyUnits_.begin() + start, length, u'\0');
+        for (std::uint32_t i = 0; i < length; ++i) keyUnits_[start + i] = WideUpperChar(text[i]).unicode();
     }
     // The entries from `index` on move up by the text's length.
     starts_.insert(starts_.begin() + static_cast<std::ptrdiff_t>(at) + 1, start + length);
@@ -104,8 +105,8 @@ void TWideStringList1::SetSorted(bool sorted) {
         std::stable_sort(order.begin(), order.end(), [this](int a, int b) { return KeyBelow(Key(a), Key(b)); });
         TWideStringList1 sortedList;
         sortedList.caseSensitive_ = caseSensitive_;
-        sortedList.Reserve(Count());
-        for (int i : order) sortedList.Insert(sortedList.Count(), EntryOf(textUnits_, i), Key(i));
+        sortedList.Reserve(Count(), textUnits_.size());
+        for (int i : order) sortedList.Insert(sortedList.Count(), EntryOf(textUnits_, i));
         textUnits_ = std::move(sortedList.textUnits_);
         keyUnits_ = std::move(sortedList.keyUnits_);
         starts_ = std::move(sortedList.starts_);
@@ -137,6 +138,8 @@ void TWideStringList1::Clear() {
     sample_.clear();
 }
 
-void TWideStringList1::Reserve(int count) {
+void TWideStringList1::Reserve(int count, std::size_t units) {
     starts_.reserve(static_cast<std::size_t>(count) + 1);
+    textUnits_.reserve(units);
+    if (!caseSensitive_) keyUnits_.reserve(units);
 }

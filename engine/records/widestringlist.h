@@ -48,7 +48,8 @@ public:
     TDuplicates Duplicates = dupIgnore;
 
     void Clear();
-    void Reserve(int count);
+    // Room for `count` entries of `units` code units in all.
+    void Reserve(int count, std::size_t units);
 
 private:
     // Entries per sampled key of a sorted list.
@@ -66,7 +67,7 @@ private:
         return QStringView(units.data() + start, starts_[static_cast<std::size_t>(index) + 1] - start);
     }
     // Inserts the text and its key as entry `index`.
-    void Insert(int index, QStringView text, QStringView key);
+    void Insert(int index, QStringView text);
 
     // Samples every kSampleStep-th key of a sorted list from key `from` on (the keys before it
     // are sampled already), or drops the sample of an unsorted one.
