@@ -169,6 +169,8 @@ struct KeyCase {
     const char* kept;
 };
 
+void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.name; }
+
 class CorrWizardKeyTest : public CorrWizardTest, public ::testing::WithParamInterface<KeyCase> {};
 
 TEST_P(CorrWizardKeyTest, TheEditKeepsOnlyWhatItsFilterLets) {
@@ -202,6 +204,8 @@ struct PhoneCase {
     bool finished;
     const char* text;
 };
+
+void PrintTo(const PhoneCase& c, std::ostream* os) { *os << c.name; }
 
 class CorrWizardPhoneTest : public CorrWizardTest, public ::testing::WithParamInterface<PhoneCase> {};
 
