@@ -74,10 +74,14 @@ compare() {
 
 echo "Whole processes on $rows entries, median of $runs runs (wall time, peak resident memory)"
 compare "build / .import" "'$tdxtool' build '$work/rows.tsv' '$work/directory.dat'" "import_rows"
-# The ten columns to their targets: phone, last, first and middle name, town, street, the
-# building's main number and part, the apartment's main number and addition.
-compare "import / .import" "'$tdxtool' import '$work/rows.tsv' '$work/imported.dat' --source-codepage 65001 \
-    --map 0=0,4=1,5=2,6=3,7=4,8=5,10=6,11=7,14=8,15=9" "import_rows"
+# The import reads the same rows under a line of names: a delimited text file takes its field
+# count from its first line, where a row's empty last fields open none. The ten columns go to
+# their targets: phone, last, first and middle name, town, street, the building's main number and
+# part, the apartment's main number and addition.
+{ printf 'phone\tlast\tfirst\tmiddle\ttown\tstreet\tbuilding\tpart\tflat\tletter\n'; cat "$work/rows.tsv"; } \
+    > "$work/named.tsv"
+compare "import / .import" "'$tdxtool' import '$work/named.tsv' '$work/imported.dat' --names \
+    --source-codepage 65001 --map 0=0,4=1,5=2,6=3,7=4,8=5,10=6,11=7,14=8,15=9" "import_rows"
 
 IFS=$'\t' read -r phone last _ _ _ street building _ < "$work/rows.tsv"
 query() { echo "sqlite3 '$work/peer.sqlite' \"SELECT count(*) FROM entries WHERE $1\""; }

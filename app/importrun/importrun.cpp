@@ -15,6 +15,7 @@
 #include "engine/datafile/openbracket.h"
 #include "engine/language/resformat.h"
 #include "engine/language/resstrings.h"
+#include "engine/records/textpool.h"
 #include "engine/writer/phonecreator.h"
 
 namespace {
@@ -26,6 +27,13 @@ constexpr int kInformationTitle = 64609;
 // Pending messages are processed, and the progress shown, every this many rows or records.
 constexpr int kReportEvery = 100;
 constexpr int kFullBar = 100;
+
+// Replaces the record's texts by the pool's copies, so that the entries kept by the writer share
+// the names, towns and streets they repeat.
+void ShareTexts(TPhoneRecord& rec, TTextPool& pool) {
+    for (TRecordPart part : {rpLastName, rpFirstName, rpMiddleName, rpStreet, rpBuildingC, rpTown, rpFlatC})
+        SetPartText(rec, part, pool.Shared(GetPartText(rec, part)));
+}
 
 // Forgets the page of a run when the run ends, however it ends.
 struct TPageOfRun {
@@ -103,6 +111,7 @@ void TImportRun::LoadExistingData(TPhoneCreator& creator, bool stopWhenCancelled
 
 void TImportRun::LoadRows(TPhoneCreator& creator, TQVDataSource& source) {
     const TImportRow row(source, Settings.FieldMap);
+    TTextPool pool;
     TPhoneRecord rec;
     for (int c = 0; !source.Eof(); source.Next()) {
         if (c % kReportEvery == 0) {
@@ -117,6 +126,7 @@ void TImportRun::LoadRows(TPhoneCreator& creator, TQVDataSource& source) {
         SetPartInt(rec, rpPhone, static_cast<std::int32_t>(*phone));
         SetImportedNames(rec, row);
         SetImportedAddress(rec, row);
+        ShareTexts(rec, pool);
         creator.AddRecord(rec);
     }
 }

@@ -5,9 +5,9 @@
 #include <QStringList>
 #include <algorithm>
 #include <limits>
-#include <unordered_set>
 
 #include "engine/core/errors.h"
+#include "engine/records/textpool.h"
 #include "tools/builders/directorynames.h"
 
 namespace {
@@ -35,29 +35,6 @@ std::int32_t ParseNumber(QStringView text, TRecordPart part, const QString& path
                                   .arg(ToolPartName(part), text.toString()).arg(lowest).arg(highest));
     return static_cast<std::int32_t>(value);
 }
-
-// One copy of each text met: the rows of a directory repeat their names, towns and streets, and
-// every row shares the copy rather than holding a text of its own.
-class TTextPool {
-public:
-    QString Shared(QStringView text) {
-        if (text.isEmpty()) return {};
-        const auto found = texts_.find(text);
-        if (found != texts_.end()) return *found;
-        return *texts_.insert(text.toString()).first;
-    }
-
-private:
-    struct Hash {
-        using is_transparent = void;
-        std::size_t operator()(QStringView text) const { return qHash(text); }
-    };
-    struct Equal {
-        using is_transparent = void;
-        bool operator()(QStringView a, QStringView b) const { return a == b; }
-    };
-    std::unordered_set<QString, Hash, Equal> texts_;
-};
 
 TPhoneRecord ParseRow(QStringView line, const QString& path, int lineNumber, TTextPool& pool) {
     const QList<QStringView> columns = line.split(u'\t');
