@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QFontDatabase>
 #include <QTimer>
+#include <QToolButton>
 #include <QToolTip>
 #include <QTreeView>
 
@@ -16,6 +17,8 @@
 #include "app/frame/mainlayout.h"
 #include "app/results/columnmenus.h"
 #include "app/results/resultstabs.h"
+#include "app/plugins/controller.h"
+#include "app/plugins/pluginmenus.h"
 #include "app/search/querysearch.h"
 #include "app/widgets/command.h"
 #include "app/widgets/messageballoon.h"
@@ -33,6 +36,7 @@ namespace {
 const QEvent::Type kFreePostedObject = QEvent::Type(QEvent::User + 1);
 const QEvent::Type kSelectLastDirectory = QEvent::Type(QEvent::User + 2);
 
+constexpr int kAllDirectories = 64370;  // "All Directories"
 
 class TFreePostedObjectEvent : public QEvent {
 public:
@@ -59,7 +63,8 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent) {
 
 TfrmMain::~TfrmMain() {
     // The areas reach into the window; they go while it is whole, before its widgets are torn
-    // down and send their last events.
+    // down and send their last events. The plug-ins go first, with their libraries.
+    delete PluginMenus;
     delete ColumnMenus;
     delete ResultsTabs;
     delete RecordCommands;
@@ -99,6 +104,8 @@ void TfrmMain::FormCreate() {
     CorrectorTabs = new TCorrectorTabs(*this);
     RecordCommands = new TRecordCommands(*this, *CorrectorTabs);
     CorrectorTabs->OnSavingChanged = [this] { RecordCommands->UpdateCommands(); };
+    PluginMenus = new TPluginMenus(*this);
+    Controller->OnDataReloaded = [this] { DataReloaded(); };
 }
 
 void TfrmMain::AttachProgressToDataFiles() {
@@ -108,6 +115,13 @@ void TfrmMain::AttachProgressToDataFiles() {
         for (int file = 0; file < region->DataFileCount(); ++file)
             InternalObject<TDataFile>(region->GetDataFile(file))->OnProgress = progress;
     }
+}
+
+void TfrmMain::DataReloaded() {
+    AttachProgressToDataFiles();
+    FillCountryList();
+    DirectoryTree->Reset();
+    DirectoryTree->bbRegions->setText(ResStr(kAllDirectories));
 }
 
 void TfrmMain::FillCountryList() { CodeTab->FillCountryList(); }

@@ -23,6 +23,7 @@ class TCodeTab;
 class TColumnMenus;
 class TCorrectorTabs;
 class TDirectoryTree;
+class TPluginMenus;
 class TQuerySearch;
 class TRecordCommands;
 class TMessageBalloon;
@@ -101,6 +102,8 @@ public:
     // The corrections: their tabs, saving, and the commands that make them.
     TCorrectorTabs* CorrectorTabs = nullptr;
     TRecordCommands* RecordCommands = nullptr;
+    // The plug-ins' items and their clicks.
+    TPluginMenus* PluginMenus = nullptr;
 
 signals:
     // The deferred selection of the directory used last is due (the window has appeared).
@@ -115,6 +118,9 @@ private:
     void FormCreate();
     void FormShow();
     void AttachProgressToDataFiles();
+    // After a plug-in had the data read again: the new files report progress here, and the
+    // country list and the directory tree show the new regions from the top row.
+    void DataReloaded();
     void FormCloseQuery(bool& CanClose);
     void FormClose();
     void barRibbonTabChanged(TRibbonTab* tab);

@@ -30,13 +30,14 @@ void WriteMinskAndBrest(const TempFolder& folder) {
     WriteDirectory(folder.File("Data/375162.dat"), {Item(123456), Item(234567)}, six);
 }
 
-SearchWindow::SearchWindow() {
+SearchWindow::SearchWindow(const std::function<void(const TempFolder&)>& beforeWindow) {
     const TempFolder& folder = data_.Program().Folder();
     WriteMinskAndBrest(folder);
     CreatorOptions six;
     six.digits = 6;
     WriteDirectory(folder.File("Data/375159.dat"), {Item(345678, "Sidorov")}, six);
     StartAddressFormatting();
+    if (beforeWindow) beforeWindow(folder);
     window_ = std::make_unique<TfrmMain>();
 }
 

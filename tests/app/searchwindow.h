@@ -4,6 +4,7 @@
 // paths), and Kazakhstan, whose Almaty has a code but no directory.
 
 #include <QString>
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -41,7 +42,8 @@ void ClickInRibbon(TfrmMain& window, QAction* command);
 
 class SearchWindow {
 public:
-    SearchWindow();
+    // `beforeWindow` adds to the program folder before the main window is created.
+    explicit SearchWindow(const std::function<void(const TempFolder&)>& beforeWindow = {});
     ~SearchWindow();
 
     TfrmMain& Window() { return *window_; }
