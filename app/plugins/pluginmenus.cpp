@@ -13,6 +13,7 @@
 #include "app/results/resultsform.h"
 #include "app/widgets/command.h"
 #include "app/widgets/gridview.h"
+#include "app/widgets/ribbon.h"
 #include "engine/language/resstrings.h"
 #include "engine/search/searchresults.h"
 
@@ -124,7 +125,11 @@ void TPluginMenus::AddCommandItem(int index, TdxPlugin::IPlugin* plugin, bool& a
     added = true;
     item->setText(ReadText([plugin](QString& text) { return plugin->Caption(text); }));
     item->setStatusTip(ReadText([plugin](QString& text) { return plugin->Description(text); }));
-    BindCommand(item, this, [this, index] { CommandPluginClick(index); });
+    BindCommand(item, this, [this, index] {
+        // The application menu closes before the command runs, as for its own commands.
+        window_.pmApp->hide();
+        CommandPluginClick(index);
+    });
     SetCommandEnabled(item, true);
     LoadIcon(item, plugin);
 }

@@ -288,6 +288,7 @@ TEST_F(PluginsTest, ReloadingReadsTheDataFolderAgainAndResetsTheTree) {
     ClickInExtensionsMenu(PluginItem(1));
     EXPECT_EQ(RegionCount(), regionsBefore + 2);  // Almaty and Kazakhstan
     EXPECT_EQ(modalText_, QStringLiteral("The data were read again: %1 regions installed.").arg(RegionCount()));
+    EXPECT_FALSE(Window().pmApp->isVisible());
     EXPECT_EQ(Window().DirectoryTree->FocusedRecord(), RegionCount());
     EXPECT_EQ(Window().DirectoryTree->bbRegions->text(), "All Directories");
     EXPECT_NE(SearchWindow::IndexOfRegion(5), -1);
