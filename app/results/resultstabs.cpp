@@ -25,16 +25,18 @@ constexpr int kMainWindowTitle = 64586;   // "Tarvelingdex. Universal Phone Dire
 
 // The results' description as a hint: its lines, whatever ends them, on lines of the hint.
 QString HintText(QString description) {
-    return description.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n').trimmed();
+    description.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+    return description.trimmed();
 }
 
-// Runs `action` with the hourglass cursor.
-template <typename Action>
-void WithWaitCursor(Action action) {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    action();
-    QApplication::restoreOverrideCursor();
-}
+// The hourglass cursor while it lives, also when what it waits for fails.
+class TWaitCursor {
+public:
+    TWaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~TWaitCursor() { QApplication::restoreOverrideCursor(); }
+    TWaitCursor(const TWaitCursor&) = delete;
+    TWaitCursor& operator=(const TWaitCursor&) = delete;
+};
 
 }  // namespace
 
@@ -170,12 +172,17 @@ void TResultsTabs::pcResultsMouseMove(const QPoint& position) {
 }
 
 void TResultsTabs::actSelectAllExecute() {
-    if (TfrmResults* tab = GetActiveResults()) WithWaitCursor([tab] { tab->gridResults->SelectAll(); });
+    TfrmResults* tab = GetActiveResults();
+    if (tab == nullptr) return;
+    const TWaitCursor wait;
+    tab->gridResults->SelectAll();
 }
 
 void TResultsTabs::actCopyExecute() {
-    if (TfrmResults* tab = GetActiveResults())
-        WithWaitCursor([tab] { QApplication::clipboard()->setText(tab->gridResults->SelectionText()); });
+    TfrmResults* tab = GetActiveResults();
+    if (tab == nullptr) return;
+    const TWaitCursor wait;
+    QApplication::clipboard()->setText(tab->gridResults->SelectionText());
 }
 
 void TResultsTabs::bbInfoWinClick() { window_.dockInfo->setVisible(window_.bbInfoWin->isChecked()); }
