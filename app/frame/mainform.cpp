@@ -103,7 +103,11 @@ void TfrmMain::FormCreate() {
     ColumnMenus = new TColumnMenus(*this, *ResultsTabs);
     CorrectorTabs = new TCorrectorTabs(*this);
     RecordCommands = new TRecordCommands(*this, *CorrectorTabs);
-    CorrectorTabs->OnSavingChanged = [this] { RecordCommands->UpdateCommands(); };
+    CorrectorTabs->OnSavingChanged = [this] {
+        RecordCommands->UpdateCommands();
+        ResultsTabs->UpdateRecordButtons();
+    };
+    CorrectorTabs->OnDeleteRecord = [this] { RecordCommands->bbDeleteRecordClick(); };
     PluginMenus = new TPluginMenus(*this);
     Controller->OnDataReloaded = [this] { DataReloaded(); };
 }

@@ -7,6 +7,7 @@
 #include <QTabBar>
 #include <QToolTip>
 
+#include "app/corrections/correctortabs.h"
 #include "app/frame/mainform.h"
 #include "app/results/resultsform.h"
 #include "app/widgets/command.h"
@@ -91,11 +92,16 @@ void TResultsTabs::ShowRecordInfo() {
 }
 
 void TResultsTabs::UpdateRecordButtons() {
-    // The record commands of the corrections are not among these: they stay disabled.
     TfrmResults* tab = GetActiveResults();
     const bool focused = tab != nullptr && tab->FocusedIndex() >= 0;
     SetCommandEnabled(window_.bbSelectAll, tab != nullptr);
     SetCommandEnabled(window_.bbCopy, focused && !tab->gridResults->SelectedRecords().empty());
+    // The record commands make corrections, which wait while a corrector is being saved.
+    const bool saving = window_.CorrectorTabs != nullptr && window_.CorrectorTabs->Saving();
+    for (QAction* command : {window_.bbDeleteRecord, window_.bbEditRecord})
+        SetCommandEnabled(command, focused && !saving);
+    for (QAction* command : {window_.bbAddRecord, window_.bbDeleteAllRecords, window_.bbEditAllRecords})
+        SetCommandEnabled(command, tab != nullptr && !saving);
 }
 
 void TResultsTabs::pcResultsChange() {

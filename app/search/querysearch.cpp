@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "app/search/directorytree.h"
+#include "app/corrections/correctortabs.h"
 #include "app/frame/mainform.h"
 #include "app/search/queryfields.h"
 #include "app/results/resultsform.h"
@@ -234,9 +235,9 @@ TfrmResults* TQuerySearch::ShowResults(TSearchResults* Results) {
     connect(form, &TfrmResults::StatusTextChanged, this, [this](const QString& text) {
         window_.barStatus->SetPanelText(TfrmMain::kPanelCount, text);
     });
-    QAction* editRecord = window_.bbEditRecord;
-    connect(form, &TfrmResults::SingleRowSelected, editRecord,
-            [editRecord](bool single) { SetCommandEnabled(editRecord, single); });
+    connect(form, &TfrmResults::SingleRowSelected, window_.bbEditRecord, [this](bool single) {
+        SetCommandEnabled(window_.bbEditRecord, single && !window_.CorrectorTabs->Saving());
+    });
     form->SetResults(Results);
     form->show();
     form->gridResults->FocusRecord(0);

@@ -17,9 +17,12 @@
 
 #include "app/corrections/correctorform.h"
 #include "app/corrections/corrwizardform.h"
+#include "app/search/directorytree.h"
+#include "app/search/queryfields.h"
 #include "app/widgets/messageballoon.h"
 #include "engine/address/addressfactory.h"
 #include "engine/corrections/corrector.h"
+#include "engine/regions/regioncache.h"
 #include "tests/app/searchwindow.h"
 #include "tests/app/windowtest.h"
 #include "tests/support/directoryfixture.h"
@@ -142,14 +145,14 @@ QString CorrectionsWindow::BalloonTitle() const { return BalloonLabel(*window_, 
 
 QString CorrectionsWindow::BalloonText() const { return BalloonLabel(*window_, "text"); }
 
-void CorrectionsWindow::AnswerBalloon(int result) {
+void CorrectionsWindow::AnswerBalloon(int result, QString* text) {
     // The balloon shows over the wizard, which is modal too: the first modal window with such
     // a button is the balloon.
     auto* timer = new QTimer;
     timer->setInterval(10);
     // A balloon that never comes stops the watch after a while, so no later test is answered.
     auto ticks = std::make_shared<int>(0);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, result, ticks] {
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, result, ticks, text] {
         QWidget* modal = QApplication::activeModalWidget();
         QAbstractButton* button = modal ? ButtonWithResult(modal, result) : nullptr;
         if (++*ticks > 500) {
@@ -158,10 +161,23 @@ void CorrectionsWindow::AnswerBalloon(int result) {
         } else if (button != nullptr && button->isVisible()) {
             timer->stop();
             timer->deleteLater();
+            if (text != nullptr) *text = modal->findChild<QLabel*>(QStringLiteral("text"))->text();
             button->click();
         }
     });
     timer->start();
+}
+
+void CorrectionsWindow::Search(const QString& region, const char* edit, const QString& text) {
+    for (int i = 0; i < RegionCount(); ++i) {
+        if (GetRegion(i)->GetDisplayName() != region) continue;
+        window_->DirectoryTree->FocusRecord(i);
+        QTest::keyClick(window_->tlRegions, Qt::Key_Return);
+        QTest::keyClicks(QueryEdit(*window_, edit), text);
+        ClickInRibbon(*window_, window_->bbFind);
+        return;
+    }
+    ADD_FAILURE() << "no region " << region.toStdString();
 }
 
 std::vector<TPhoneItem> CorrectionsWindow::SavedItems(const QString& fileName) const {

@@ -66,8 +66,11 @@ public:
     TfrmCorrector* CorrectorList(int index) const;
     QString BalloonTitle() const;
     QString BalloonText() const;
-    // Presses the balloon's button of that result once it shows.
-    static void AnswerBalloon(int result);
+    // Presses the balloon's button of that result once it shows; its text goes to `text`.
+    static void AnswerBalloon(int result, QString* text = nullptr);
+    // Chooses the region of that name in the directory tree, types `text` into the query edit
+    // `edit` and clicks Find.
+    void Search(const QString& region, const char* edit, const QString& text);
 
     // The entries of a file in SaveData, read back with the engine.
     std::vector<TPhoneItem> SavedItems(const QString& fileName) const;
