@@ -11,6 +11,7 @@
 #include "app/plugins/hostobject.h"
 #include "app/plugins/plugincall.h"
 #include "app/results/resultsform.h"
+#include "app/results/resultstabs.h"
 #include "app/widgets/command.h"
 #include "app/widgets/gridview.h"
 #include "app/widgets/ribbon.h"
@@ -160,7 +161,7 @@ void TPluginMenus::LoadIcon(QAction* item, TdxPlugin::IPlugin* plugin) {
 }
 
 void TPluginMenus::pmResultsPopup() {
-    TfrmResults* tab = ActiveResults();
+    TfrmResults* tab = window_.ResultsTabs->GetActiveResults();
     const bool oneRow = tab && tab->gridResults->OneRowSelected();
     for (QAction* link : window_.pmResults->actions()) {
         if (!link->objectName().startsWith(kItemName)) continue;
@@ -180,26 +181,23 @@ void TPluginMenus::CommandPluginClick(int tag) {
 
 void TPluginMenus::ResultsPluginClick(int tag) {
     const TPtr<TdxPlugin::IResultsPlugin> plugin = PluginAs<TdxPlugin::IResultsPlugin>(tag);
-    TfrmResults* tab = ActiveResults();
-    if (!plugin || !tab) return;
+    const TResultsTabs& tabs = *window_.ResultsTabs;
     IPtr<ISearchResults> records;
-    if (false) {  // FTabPopupMode
-        records = IPtr<ISearchResults>(tab->Results());
-    } else {
+    if (tabs.FTabPopupMode) {
+        // From the tab menu: the very result set of the tab it was opened for.
+        if (TfrmResults* tab = tabs.ResultsOfTab(tabs.pmTabsTag))
+            records = IPtr<ISearchResults>(tab->Results());
+    } else if (TfrmResults* tab = tabs.GetActiveResults()) {
         auto* selection = new TSearchResults;
         records = MakeCounted<ISearchResults>(selection);
         tab->FillFromSelection(selection);
     }
+    if (!plugin || !records) return;
     const TPtr<TdxPlugin::ISearchResults> handed =
         TPtr<TdxPlugin::ISearchResults>::Adopt(ResultsToPlugin(records));
     TPluginFailure failure;
     if (!CallPlugin([&] { return plugin->Process(handed.get()); }, &failure))
         ShowFailure(failure.Message);
-}
-
-TfrmResults* TPluginMenus::ActiveResults() const {
-    QWidget* page = window_.pcResults->currentWidget();
-    return page ? qobject_cast<TfrmResults*>(page->children().value(0)) : nullptr;
 }
 
 void TPluginMenus::ShowFailure(const QString& message) {

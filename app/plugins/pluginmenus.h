@@ -42,8 +42,6 @@ private:
     void pmResultsPopup();
     void CommandPluginClick(int tag);
     void ResultsPluginClick(int tag);
-    // The results window of the active tab, or none.
-    TfrmResults* ActiveResults() const;
     // Shows what a plug-in raised or answered when it failed on a click.
     void ShowFailure(const QString& message);
 

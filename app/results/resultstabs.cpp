@@ -68,7 +68,11 @@ void TResultsTabs::AttachTab(TfrmResults* tab) {
 }
 
 TfrmResults* TResultsTabs::GetActiveResults() const {
-    QWidget* page = window_.pcResults->currentWidget();
+    return ResultsOfTab(window_.pcResults->currentIndex());
+}
+
+TfrmResults* TResultsTabs::ResultsOfTab(int index) const {
+    QWidget* page = window_.pcResults->widget(index);
     if (page == nullptr) return nullptr;
     const QObjectList& controls = page->children();
     for (QObject* control : controls) {

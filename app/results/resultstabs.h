@@ -23,6 +23,8 @@ public:
     // The results window of the active tab; nullptr without one, or while its tab holds no
     // results window with a result set.
     TfrmResults* GetActiveResults() const;
+    // The results window of tab `index`, in the same way.
+    TfrmResults* ResultsOfTab(int index) const;
     // The information pane shows the active tab's focused entry; unchanged without one.
     void ShowRecordInfo();
     void UpdateRecordButtons();

@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -11,6 +12,7 @@
 #include <QLibrary>
 #include <QMenu>
 #include <QMessageBox>
+#include <QTabBar>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -21,6 +23,7 @@
 #include "app/plugins/controller.h"
 #include "app/plugins/pluginmenus.h"
 #include "app/results/resultsform.h"
+#include "app/results/resultstabs.h"
 #include "app/search/directorytree.h"
 #include "app/search/queryfields.h"
 #include "app/widgets/ribbon.h"
@@ -120,8 +123,7 @@ protected:
         search_->ChooseByEnter(SearchWindow::IndexOfRegion(SearchWindow::kMinsk));
         search_->Type("bbeditPhone", "?");
         QTest::keyClick(QueryEdit(Window(), "bbeditPhone"), Qt::Key_Return);
-        QWidget* page = Window().pcResults->currentWidget();
-        return page ? page->findChild<TfrmResults*>() : nullptr;
+        return Window().ResultsTabs->GetActiveResults();
     }
     static void SelectRows(TfrmResults* tab, std::initializer_list<int> rows) {
         QTableView* table = tab->tvResults;
@@ -261,6 +263,25 @@ TEST_F(PluginsTest, TheResultsMenuHandsANewSetOfTheSelectedRows) {
     ClickInResultsMenu(tab, PluginItem(0));
     EXPECT_EQ(Log(), QStringList{"Process Probe 2 1234567 3456789"});
     EXPECT_EQ(tab->Results()->GetTitle(), title);
+}
+
+TEST_F(PluginsTest, TheTabMenuHandsTheTabsOwnResultSet) {
+    OpenProbes("results:Probe");
+    TfrmResults* first = SearchMinsk();
+    TfrmResults* second = SearchMinsk();
+    ASSERT_TRUE(first && second && first != second);
+    SelectRows(first, {1});
+    // The tab menu of the first tab, while the second is active.
+    QTabBar* bar = Window().pcResults->tabBar();
+    const QPoint onFirst = bar->tabRect(0).center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, onFirst, bar->mapToGlobal(onFirst));
+    QCoreApplication::sendEvent(bar, &event);
+    ASSERT_TRUE(Window().pmTabs->isVisible());
+    ClickInMenu(Window().pmTabs, PluginItem(0));
+    ProcessEvents();
+    EXPECT_EQ(Log(), QStringList{"Process Probe 3 1234567 2345678 3456789"});
+    EXPECT_EQ(first->Results()->GetTitle(), "seen by Probe");
+    EXPECT_NE(second->Results()->GetTitle(), "seen by Probe");
 }
 
 TEST_F(PluginsTest, APluginThatRaisesLeavesTheProgramRunning) {
