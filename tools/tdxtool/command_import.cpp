@@ -27,7 +27,6 @@ struct ImportOptions {
     QStringList files;
     bool fields = false;
     int preview = -1;
-    bool mapGiven = false;
     QString combine;
 };
 
@@ -83,7 +82,7 @@ bool TakeFlag(const QString& arg, ImportOptions& options) {
 
 void TakeOption(const QString& arg, const QString& value, ImportOptions& options) {
     TImportSettings& s = options.settings;
-    if (arg == u"--map") s.FieldMap = ParseMap(value), options.mapGiven = true;
+    if (arg == u"--map") s.FieldMap = ParseMap(value);
     else if (arg == u"--digits") s.Digits = static_cast<std::uint8_t>(NumberOption(arg, value, 255));
     else if (arg == u"--codepage") s.CodePage = static_cast<std::uint16_t>(NumberOption(arg, value, 65535));
     else if (arg == u"--lang") s.LangId = static_cast<std::uint16_t>(NumberOption(arg, value, 65535));
@@ -125,7 +124,7 @@ void CheckAccessTable(const TImportSettings& settings) {
 void PrepareRun(ImportOptions& options) {
     TImportSettings& s = options.settings;
     if (options.files.size() != 2) throw UsageError("import takes a source and an output file");
-    if (!options.mapGiven) throw UsageError("import needs --map");
+    if (s.FieldMap == EmptyFieldMap()) throw UsageError("import needs --map");
     if (const QString problem = FieldMapProblem(s.FieldMap); !problem.isEmpty()) throw UsageError(problem.toStdString());
     if (s.ExistingFile.isEmpty() != options.combine.isEmpty())
         throw UsageError("--existing and --combine go together");
