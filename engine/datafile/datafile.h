@@ -71,6 +71,8 @@ public:
     // One stored value of record `index`, as ReadRawRecord gives it; the search's binary
     // searches read one key part of each probe.
     virtual std::uint32_t ReadRawValue(int index, TRecordPart part) = 0;
+    // ReadRawValue of the `count` records from `first`, read at once into `values`.
+    virtual void ReadRawValues(TRecordPart part, int first, int count, std::vector<std::uint32_t>& values) = 0;
     void ReadRecord(int index, TPhoneRecord& rec) override = 0;
     bool Search(const TQuery& query, const IPtr<ISearchResults>& results) override;
     void Open() override = 0;

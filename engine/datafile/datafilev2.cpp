@@ -312,6 +312,21 @@ std::uint32_t TDataFileV2::ReadRawValue(int index, TRecordPart part) {
     });
 }
 
+void TDataFileV2::ReadRawValues(TRecordPart part, int first, int count, std::vector<std::uint32_t>& values) {
+    values.resize(static_cast<std::size_t>(std::max(count, 0)));
+    if (count <= 0) return;
+    WhileOpen([&] {
+        if (first < 0 || std::int64_t(first) + count > recordCount_) NoRecord(first < 0 ? first : first + count - 1);
+        const auto* records = reinterpret_cast<const std::uint8_t*>(
+            stream_->View(RecordOffset(first), std::int64_t(count) * recordSize_, "records"));
+        for (int i = 0; i < count; ++i) {
+            const std::uint32_t value =
+                ReadBitField(records + std::size_t(i) * recordSize_, recordSize_, bitOffsets_[part], widths_[part]);
+            values[static_cast<std::size_t>(i)] = part == rpPhone ? DecodedPhone(value, first + i) : value;
+        }
+    });
+}
+
 void TDataFileV2::ReadRecord(int index, TPhoneRecord& rec) {
     TRawRecord raw;
     ReadRawRecord(index, raw);

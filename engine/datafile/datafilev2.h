@@ -32,6 +32,7 @@ public:
     TRecordPart KeyPart(TStoredOrder order, int level) override;
     void ReadRawRecord(int index, TRawRecord& raw) override;
     std::uint32_t ReadRawValue(int index, TRecordPart part) override;
+    void ReadRawValues(TRecordPart part, int first, int count, std::vector<std::uint32_t>& values) override;
     void ReadRecord(int index, TPhoneRecord& rec) override;
     void Open() override;
     void Close() override;

@@ -27,7 +27,7 @@ void TListBits::SetBits(const TValueRange& range) {
     for (std::size_t v = range.From; v <= range.To; ++v) bits_.SetBit(v, true);
 }
 
-bool TListBits::Contains(std::uint32_t value) const {
+bool TListBits::ContainsAmongRanges(std::uint32_t value) const {
     if (HoldsBits()) return bits_.GetBit(value);
     const auto after = std::upper_bound(
         ranges_.begin(), ranges_.end(), value,

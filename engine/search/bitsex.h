@@ -33,8 +33,11 @@ class TListBits {
 public:
     // Ranges must be added in ascending order without overlapping.
     void AddRange(std::uint32_t from, std::uint32_t to);
-    // Whether the stored value satisfies the condition.
-    bool Contains(std::uint32_t value) const;
+    // Whether the stored value satisfies the condition; a single range, the usual case, inline.
+    bool Contains(std::uint32_t value) const {
+        if (ranges_.size() == 1) return value >= ranges_.front().From && value <= ranges_.front().To;
+        return ContainsAmongRanges(value);
+    }
     const std::vector<TValueRange>& Ranges() const { return ranges_; }
     const TBitsEx& Bits() const { return bits_; }
     bool IsEmpty() const { return ranges_.empty(); }
@@ -45,6 +48,7 @@ public:
     static constexpr std::size_t kRangesWithoutBits = 8;
 
 private:
+    bool ContainsAmongRanges(std::uint32_t value) const;
     bool HoldsBits() const { return !beyondBits_ && ranges_.size() > kRangesWithoutBits; }
     void SetBits(const TValueRange& range);
 

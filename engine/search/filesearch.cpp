@@ -28,6 +28,10 @@ constexpr int kFewRecordsPerValue = 6;
 constexpr std::uint32_t kHighestUnnumbered = 32767;
 // About how many records tested in a row cost as much as one probe of a binary search.
 constexpr double kProbeCost = 4.0;
+// A walk whose blocks hold fewer positions than this on average gives way to a scan.
+constexpr std::int64_t kScanBlock = 16;
+// Records read at once by a scan.
+constexpr int kScanRun = 4096;
 
 bool IsNumberPart(TRecordPart part) { return part == rpBuilding || part == rpFlat; }
 
@@ -150,6 +154,13 @@ public:
             if (conditions_.IsGiven(KeyPart(level))) lastLevel_ = level;
     }
 
+    // The whole of an index order: walked by its key parts, or, where the walk would visit
+    // nearly every short block of the order anyway, scanned (see ScanPays).
+    void SearchIndex() {
+        if (ScanPays()) return ScanRecords();
+        SearchLevel(0, 0, file_.RecordCount() - 1);
+    }
+
     void SearchLevel(int level, int first, int last) {
         if (first > last) return;
         // The records are in phone order only: equal phones are not ordered by the other parts.
@@ -260,6 +271,45 @@ private:
         return true;
     }
 
+    // Whether the key parts before the first one with a condition hold so many combinations of
+    // values that the walk splits the order into blocks of fewer than kScanBlock positions each:
+    // reading every record in file order and then the index in its order then costs less than
+    // the walk's scattered reads (a first name alone, a building alone).
+    bool ScanPays() {
+        const std::int64_t count = file_.RecordCount();
+        std::int64_t blocks = 1;
+        for (int level = 0; level <= lastLevel_ && !conditions_.IsGiven(KeyPart(level)); ++level) {
+            const TWideStringList1* dictionary = file_.Dictionary(KeyPart(level));
+            blocks = std::min(count, blocks * (dictionary ? dictionary->Count() + std::int64_t{1} : count));
+        }
+        return blocks * kScanBlock > count;
+    }
+
+    // The records in file order, a run at a time, each tested on every condition; then the index
+    // in its order, whose records that passed are the hits, in the order the walk gives them.
+    void ScanRecords() {
+        const int count = file_.RecordCount();
+        std::vector<std::uint8_t> passed(static_cast<std::size_t>(count), 1);
+        std::vector<std::uint32_t> values;
+        for (int from = 0; from < count; from += kScanRun) {
+            const int run = std::min(kScanRun, count - from);
+            for (int level = 0; level <= lastLevel_; ++level) {
+                const TRecordPart part = KeyPart(level);
+                if (!conditions_.IsGiven(part)) continue;
+                file_.ReadRawValues(part, from, run, values);
+                for (int i = 0; i < run; ++i)
+                    passed[static_cast<std::size_t>(from + i)] &= conditions_.Passes(part, values[static_cast<std::size_t>(i)]);
+            }
+        }
+        std::vector<int> hits;
+        reader_.ForEachRun(0, count - 1, [&](std::span<const int> run) {
+            hits.clear();
+            for (const int record : run)
+                if (passed[static_cast<std::size_t>(record)]) hits.push_back(record);
+            results_.AddRecords(fileIndex_, hits);
+        });
+    }
+
     void AddAll(int first, int last) {
         if (order_ == soRecords) return results_.AddRange(fileIndex_, first, last);
         reader_.ForEachRun(first, last, [&](std::span<const int> run) { results_.AddRecords(fileIndex_, run); });
@@ -319,8 +369,7 @@ void SearchDataFile(TDataFile& file, const TQuery& query, const IPtr<ISearchResu
     if (!open) open.emplace(file);
     const TCompiledConditions compiled(file, query, texts);
     if (compiled.MatchesNothing()) return;
-    const bool rangeWindow = queryClass == qcPhone;
-    TFileSearch(file, *hits, fileIndex, compiled, queryClass)
-        .SearchLevel(0, rangeWindow ? window->First : 0,
-                     rangeWindow ? window->Last : file.RecordCount() - 1);
+    TFileSearch search(file, *hits, fileIndex, compiled, queryClass);
+    if (queryClass == qcPhone) return search.SearchLevel(0, window->First, window->Last);
+    search.SearchIndex();
 }

@@ -1,5 +1,6 @@
-// Record numbers read in runs from an index: the same numbers as one entry at a time, and the
-// reader's errors for positions outside the index and for an entry that names no record.
+// Record numbers read in runs from an index, and stored values read in runs from the records: the
+// same as one at a time, and the reader's errors for positions outside the file and for an entry
+// that names no record.
 
 #include <gtest/gtest.h>
 
@@ -33,6 +34,22 @@ TEST(RecordNumbers, RunsEqualSingleReadsInEveryOrder) {
     for (const TStoredOrder order : {soRecords, soNameIndex})
         for (const auto& [first, count] : {std::pair{-1, 2}, {299, 2}, {300, 1}})
             EXPECT_THROW(file.ReadRecordNumbers(order, first, count, records), InvalidValueError);
+}
+
+TEST(RecordNumbers, ValuesReadInRunsEqualSingleReads) {
+    TempFolder folder;
+    const QString path = folder.File("named.dat");
+    WriteDirectory(path, NamedItems());
+    TDataFileV2 file(path);
+    std::vector<std::uint32_t> values;
+    for (const TRecordPart part : {rpPhone, rpLastName, rpTown, rpStreet})
+        for (const auto& [first, count] : {std::pair{0, 300}, {17, 1}, {250, 50}, {5, 0}}) {
+            file.ReadRawValues(part, first, count, values);
+            ASSERT_EQ(values.size(), std::size_t(count));
+            for (int i = 0; i < count; ++i) EXPECT_EQ(values[i], file.ReadRawValue(first + i, part));
+        }
+    for (const auto& [first, count] : {std::pair{-1, 2}, {299, 2}, {300, 1}})
+        EXPECT_THROW(file.ReadRawValues(rpLastName, first, count, values), InvalidValueError);
 }
 
 TEST(RecordNumbers, AnEntryNamingNoRecordRaisesTheReadersErrorWithItsOffset) {
