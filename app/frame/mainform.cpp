@@ -12,6 +12,7 @@
 #include "app/codes/codetab.h"
 #include "app/corrections/correctortabs.h"
 #include "app/corrections/recordcommands.h"
+#include "app/export/exportcommands.h"
 #include "app/frame/appevents.h"
 #include "app/search/directorytree.h"
 #include "app/frame/mainlayout.h"
@@ -65,6 +66,7 @@ TfrmMain::~TfrmMain() {
     // The areas reach into the window; they go while it is whole, before its widgets are torn
     // down and send their last events. The plug-ins go first, with their libraries.
     delete PluginMenus;
+    delete ExportCommands;
     delete ColumnMenus;
     delete ResultsTabs;
     delete RecordCommands;
@@ -110,6 +112,7 @@ void TfrmMain::FormCreate() {
     CorrectorTabs->OnDeleteRecord = [this] { RecordCommands->bbDeleteRecordClick(); };
     PluginMenus = new TPluginMenus(*this);
     Controller->OnDataReloaded = [this] { DataReloaded(); };
+    ExportCommands = new TExportCommands(*this);
 }
 
 void TfrmMain::AttachProgressToDataFiles() {

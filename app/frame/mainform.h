@@ -11,7 +11,6 @@
 #include "app/widgets/msgdlg.h"
 #include "ui_mainform.h"
 
-class QFileDialog;
 class QFontDialog;
 class QMenu;
 class QProgressBar;
@@ -32,6 +31,8 @@ class TRibbonApplicationMenu;
 class TRibbonStatusBar;
 class TRibbonTab;
 class TResultsTabs;
+class TExportCommands;
+class TSaveTextFileDialog;
 
 class TfrmMain : public QMainWindow, public Ui::TfrmMain {
     Q_OBJECT
@@ -88,7 +89,7 @@ public:
     QTimer* timerMsg = nullptr;
     TApplicationEvents* AppEvents = nullptr;
     TMessageBalloon* Assistant = nullptr;
-    QFileDialog* dlgExport = nullptr;
+    TSaveTextFileDialog* dlgExport = nullptr;
     QFontDialog* dlgFont = nullptr;
     TCrashReporter* CrashReporter = nullptr;
     // The areas of the search tab: the directory choice and the road of a search.
@@ -104,6 +105,8 @@ public:
     TRecordCommands* RecordCommands = nullptr;
     // The plug-ins' items and their clicks.
     TPluginMenus* PluginMenus = nullptr;
+    // The export of results.
+    TExportCommands* ExportCommands = nullptr;
 
 signals:
     // The deferred selection of the directory used last is due (the window has appeared).

@@ -17,6 +17,7 @@
 #include "app/frame/appevents.h"
 #include "app/frame/mainform.h"
 #include "app/widgets/messageballoon.h"
+#include "app/widgets/savetextfiledialog.h"
 #include "app/widgets/ribbon.h"
 #include "app/widgets/screentip.h"
 #include "app/widgets/statusbar.h"
@@ -356,9 +357,9 @@ void BuildOthers(TfrmMain& window) {
     window.Assistant = new TMessageBalloon(&window);
     window.Assistant->setObjectName(QStringLiteral("Assistant"));
 
-    window.dlgExport = new QFileDialog(&window);
+    window.dlgExport = new TSaveTextFileDialog(&window);
     window.dlgExport->setObjectName(QStringLiteral("dlgExport"));
-    window.dlgExport->setAcceptMode(QFileDialog::AcceptSave);
+    window.dlgExport->setDefaultSuffix(QStringLiteral("txt"));
     window.dlgFont = new QFontDialog(&window);
     window.dlgFont->setObjectName(QStringLiteral("dlgFont"));
 }

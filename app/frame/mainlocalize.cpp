@@ -1,7 +1,7 @@
 // The captions of the main window in the language in effect.
 
 #include <QAction>
-#include <QFileDialog>
+#include "app/widgets/savetextfiledialog.h"
 #include <QToolButton>
 
 #include "app/frame/mainform.h"

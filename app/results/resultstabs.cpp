@@ -8,6 +8,7 @@
 #include <QToolTip>
 
 #include "app/corrections/correctortabs.h"
+#include "app/export/exportcommands.h"
 #include "app/frame/mainform.h"
 #include "app/results/resultsform.h"
 #include "app/widgets/command.h"
@@ -130,8 +131,7 @@ void TResultsTabs::CloseTab(int index) {
     delete page;
     FHoverTab = -1;
     if (window_.pcResults->count() > 0) return;
-    for (QAction* exportCommand : {window_.bbExport, window_.bbExportText, window_.bbExportDBF})
-        exportCommand->setEnabled(false);
+    window_.ExportCommands->EnableExport(false);
     window_.setWindowTitle(ResStr(kMainWindowTitle));
 }
 

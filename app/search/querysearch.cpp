@@ -10,6 +10,7 @@
 
 #include "app/search/directorytree.h"
 #include "app/corrections/correctortabs.h"
+#include "app/export/exportcommands.h"
 #include "app/frame/mainform.h"
 #include "app/search/queryfields.h"
 #include "app/results/resultsform.h"
@@ -241,8 +242,7 @@ TfrmResults* TQuerySearch::ShowResults(TSearchResults* Results) {
     form->SetResults(Results);
     form->show();
     form->gridResults->FocusRecord(0);
-    for (QAction* action : {window_.bbExport, window_.bbExportText, window_.bbExportDBF})
-        SetCommandEnabled(action, true);
+    window_.ExportCommands->EnableExport(true);
     return form;
 }
 

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "app/frame/mainform.h"
+#include "app/widgets/savetextfiledialog.h"
 #include "app/search/directorytree.h"
 #include "app/widgets/ribbon.h"
 #include "app/widgets/screentip.h"
