@@ -366,16 +366,20 @@ TEST_F(PluginsTest, ALanguageSwitchGivesTheItemsTheirNewCaptions) {
 }
 
 TEST_F(PluginsTest, TheLibrariesUnloadWithTheWindowAndLoadAgainWithTheNext) {
-    OpenProbes("command:A;results:B");
+    const std::vector<Library> libraries{{"probe.so", ProbePlugin()},
+                                         {"tdx-records-example.so", ExamplePlugins()[0]},
+                                         {"tdx-reload-example.so", ExamplePlugins()[1]}};
+    Open(libraries, "command:A");
     const QString folder = pluginsFolder_;
     EXPECT_TRUE(LibraryMapped(folder));
     search_.reset();
     EXPECT_FALSE(LibraryMapped(folder));
     EXPECT_FALSE(TdxPlugin::ProgramController());
-    OpenProbes("command:A;results:B");
+    Open(libraries, "command:A");
     EXPECT_TRUE(LibraryMapped(pluginsFolder_));
     EXPECT_EQ(PluginItem(0)->text(), "A");
-    EXPECT_EQ(PluginItem(1)->text(), "B");
+    EXPECT_EQ(PluginItem(1)->text(), "Records to Text File");
+    EXPECT_EQ(PluginItem(2)->text(), "Reload Data");
 }
 
 // The controller's methods as a plug-in calls them.
