@@ -319,8 +319,13 @@ public:
         result.raw_ = raw;
         return result;
     }
-    void reset() {
-        if (raw_) std::exchange(raw_, nullptr)->Release();
+    // Releases the reference; whatever the other side raises in Release stays on this side.
+    void reset() noexcept {
+        if (!raw_) return;
+        try {
+            std::exchange(raw_, nullptr)->Release();
+        } catch (...) {
+        }
     }
     // The place for an out-parameter; what was held is released first.
     I** put() {

@@ -7,7 +7,6 @@
 
 #include "app/frame/mainform.h"
 #include "app/plugins/enginewrappers.h"
-#include "app/plugins/plugincall.h"
 #include "engine/maindata/qvdata.h"
 #include "engine/platform/programfolder.h"
 #include "engine/regions/region.h"
@@ -67,11 +66,7 @@ void TController::LoadPlugins() {
 }
 
 void TController::ReleasePlugins() {
-    for (TdxPlugin::TPtr<TdxPlugin::IPlugin>& plugin : FPlugins)
-        CallPlugin([&plugin] {
-            plugin.reset();
-            return TdxPlugin::S_OK_;
-        });
+    for (TdxPlugin::TPtr<TdxPlugin::IPlugin>& plugin : FPlugins) plugin.reset();
     for (const std::unique_ptr<QLibrary>& library : FLibraries)
         if (library) library->unload();
     FLibraries.clear();
