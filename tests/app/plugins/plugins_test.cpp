@@ -407,6 +407,40 @@ TEST_F(ControllerTest, RegionsOfTheMainDataFileHaveNoFilesAndInstalledRegionsHav
     EXPECT_EQ(name, "Minsk");
 }
 
+TEST_F(ControllerTest, TheEnginesObjectsRefuseIndexesOutsideTheirLists) {
+    TPtr<TdxPlugin::IRegion> minsk;
+    ASSERT_EQ(TdxPlugin::ProgramController()->GetRegion(
+                  SearchWindow::IndexOfRegion(SearchWindow::kMinsk), minsk.put()),
+              TdxPlugin::S_OK_);
+    TdxPlugin::TQuery query;
+    query.Conditions.Values[TdxPlugin::rpPhone] = QStringLiteral("?");
+    TPtr<TdxPlugin::ISearchResults> results;
+    ASSERT_EQ(minsk->Search(query, false, results.put()), TdxPlugin::S_OK_);
+    std::int32_t hits = 0;
+    results->Count(hits);
+    ASSERT_EQ(hits, 3);
+    TdxPlugin::IDataFile* file = nullptr;
+    TdxPlugin::TPhoneRecord record;
+    std::int32_t value = 0;
+    bool has = false;
+    const TdxPlugin::HResult refused[] = {
+        minsk->GetDataFile(1, &file),
+        minsk->HasField(TdxPlugin::kRecordPartCount, has),
+        results->GetRecord(hits, record),
+        results->HitRecordIndex(-1, value),
+        results->GetHit(hits, &file, value),
+        results->GetDataFile(-1, &file),
+        results->Sort(4),
+        results->AddDataFile(nullptr),
+    };
+    for (TdxPlugin::HResult result : refused) EXPECT_EQ(result, TdxPlugin::E_INVALIDARG_);
+    EXPECT_EQ(file, nullptr);
+    // A query part that is neither a number nor a text.
+    query.Conditions.Values[TdxPlugin::rpLastName] = QVariant(3.5);
+    EXPECT_EQ(minsk->Search(query, false, results.put()), TdxPlugin::E_INVALIDARG_);
+    EXPECT_TRUE(TdxPlugin::ErrorDescription(minsk.get()).contains("query part 1"));
+}
+
 struct RefusedCase {
     const char* name;
     std::function<TdxPlugin::HResult(TdxPlugin::IController*, TdxPlugin::IRegion**, QString&)> call;
