@@ -454,7 +454,7 @@ TdxPlugin::IPluginList* ListOf(TdxPlugin::IController* controller) {
     return list;
 }
 
-TEST_P(RefusedTest, IsAnswerdWithTheErrorResultAndNothingRead) {
+TEST_P(RefusedTest, IsAnsweredWithTheErrorResultAndNothingRead) {
     const TPtr<TdxPlugin::IController> controller = TdxPlugin::ProgramController();
     TdxPlugin::IRegion* region = nullptr;
     QString text = "untouched";
