@@ -2,10 +2,11 @@
 // One copy of each text met: the rows of a directory repeat their names, towns and streets, and
 // every row that is kept shares the copy rather than holding a text of its own.
 
-#include <QString>
 #include <QHashFunctions>
+#include <QString>
 #include <QStringView>
-#include <unordered_set>
+#include <cstddef>
+#include <vector>
 
 class TTextPool {
 public:
@@ -13,13 +14,13 @@ public:
     QString Shared(QStringView text);
 
 private:
-    struct Hash {
-        using is_transparent = void;
-        std::size_t operator()(QStringView text) const { return qHash(text); }
+    // An open-addressed table of the texts with their hashes; a null text is a free slot.
+    struct Slot {
+        std::size_t hash = 0;
+        QString text;
     };
-    struct Equal {
-        using is_transparent = void;
-        bool operator()(QStringView a, QStringView b) const { return a == b; }
-    };
-    std::unordered_set<QString, Hash, Equal> texts_;
+    void Grow();
+
+    std::vector<Slot> slots_;
+    std::size_t used_ = 0;
 };
