@@ -269,6 +269,8 @@ void BuildMenus(TfrmMain& window) {
     window.pmColumns = window.findChild<QMenu*>(QStringLiteral("pmColumns"));
     window.pmCorrections = window.findChild<QMenu*>(QStringLiteral("pmCorrections"));
     window.pmExport = window.findChild<QMenu*>(QStringLiteral("pmExport"));
+    // The export button's drop-down; clicking the button itself exports as text.
+    Action(window, "bbExport")->setMenu(window.pmExport);
     // The plug-in commands' sub-menu shows once a plug-in adds a command to it.
     Action(window, "bbCommonPlugins")->setVisible(false);
 }

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
+#include <algorithm>
 
 TSaveTextFileDialog::TSaveTextFileDialog(QWidget* parent) : QFileDialog(parent), encodings_(new QComboBox(this)) {
     setOption(QFileDialog::DontUseNativeDialog);
@@ -20,10 +21,10 @@ TSaveTextFileDialog::TSaveTextFileDialog(QWidget* parent) : QFileDialog(parent),
 }
 
 void TSaveTextFileDialog::SetEncodings(const std::vector<TEncoding>& encodings) {
-    const int chosen = encodings_->currentIndex();
+    const QVariant chosen = encodings_->currentData();
     encodings_->clear();
     for (const auto& [description, codePage] : encodings) encodings_->addItem(description, codePage);
-    encodings_->setCurrentIndex(chosen >= 0 && chosen < encodings_->count() ? chosen : 0);
+    encodings_->setCurrentIndex(std::max(0, encodings_->findData(chosen)));
 }
 
 int TSaveTextFileDialog::EncodingIndex() const { return encodings_->currentIndex(); }

@@ -17,7 +17,8 @@ public:
 
     explicit TSaveTextFileDialog(QWidget* parent = nullptr);
 
-    // Replaces the list; the chosen position stays when the new list has it, else the first.
+    // Replaces the list; the chosen code page stays chosen when the new list has it, else the
+    // first entry is.
     void SetEncodings(const std::vector<TEncoding>& encodings);
     int EncodingIndex() const;
     // The code page of the chosen encoding; 0 when the list is empty.

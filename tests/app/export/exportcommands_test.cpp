@@ -33,6 +33,7 @@ struct DialogSeen {
     QString title;
     int filterIndex = 0;
     QStringList encodings;
+    QString encoding;  // the one chosen when the dialog opened
 };
 
 class ExportCommandsTest : public ::testing::Test {
@@ -40,7 +41,7 @@ protected:
     TfrmMain& Window() { return results_.Window(); }
 
     // Answers the save dialog that the next command opens: picks `type` (0 keeps it) and the
-    // encoding at `encoding`, types `name` in the test folder and presses Enter.
+    // encoding at `encoding` (-1 keeps it), types `name` in the test folder and presses Enter.
     void AnswerDialog(const QString& name, int type = 0, int encoding = 0) {
         WhenModal([this, name, type, encoding](QWidget* modal) {
             auto* dialog = qobject_cast<TSaveTextFileDialog*>(modal);
@@ -49,12 +50,13 @@ protected:
             seen_.filterIndex = dialog->FilterIndex();
             auto* encodings = dialog->findChild<QComboBox*>("cbEncodings");
             for (int i = 0; i < encodings->count(); ++i) seen_.encodings << encodings->itemText(i);
+            seen_.encoding = encodings->currentText();
             if (type != 0) {
                 auto* types = dialog->findChild<QComboBox*>("fileTypeCombo");
                 while (types->currentIndex() != type - 1)
                     QTest::keyClick(types, types->currentIndex() < type - 1 ? Qt::Key_Down : Qt::Key_Up);
             }
-            encodings->setCurrentIndex(encoding);
+            if (encoding >= 0) encodings->setCurrentIndex(encoding);
             // The user goes to the empty test folder, where typing a name offers no completions
             // that could take the Enter key.
             dialog->setDirectory(folder_.Path());
@@ -129,13 +131,20 @@ INSTANTIATE_TEST_SUITE_P(
                       EntryCase{"AllFilesIsText", "bbExportDBF", 2, 4, "out.txt", "Phone\tLast Name\t"}),
     [](const ::testing::TestParamInfo<EntryCase>& info) { return info.param.name; });
 
-TEST_F(ExportCommandsTest, TheChosenEncodingIsWritten) {
+TEST_F(ExportCommandsTest, TheChosenEncodingIsWrittenAndChosenAgainNextTime) {
     results_.SearchAll(ResultsWindow::kMinsk);
     AnswerDialog("utf8", 0, 7);
     ClickInExportMenu(Window().bbExportText);
     ProcessEvents();
     ASSERT_EQ(seen_.encodings.value(7), u"Unicode (UTF-8)"_qs);
     EXPECT_TRUE(ReadWholeFile(folder_.File("utf8.txt")).contains("123456\tIvanov\t"));
+
+    // The next export offers the same encoding first.
+    AnswerDialog("again", 0, -1);
+    ClickInExportMenu(Window().bbExportXML);
+    ProcessEvents();
+    EXPECT_EQ(seen_.encoding, u"Unicode (UTF-8)"_qs);
+    EXPECT_TRUE(ReadWholeFile(folder_.File("again.xml")).startsWith("<?xml version=\"1.0\" encoding=\"utf-8\"?>"));
 }
 
 TEST_F(ExportCommandsTest, AFailureShowsItsMessageAndGivesTheStatusBarBack) {
