@@ -108,6 +108,7 @@ TfrmWizard::TfrmWizard(QWidget* owner) : TWizard(owner) {
     wpValues->OnEnterPage = [this] { wpValuesEnterPage(); };
 
     tlDataFiles->hideColumn(0);
+    tlDataFiles->setTreePosition(kTreeColumn);
     for (QRadioButton* kind : {rbtnEdit, rbtnDelete, rbtnAdd})
         connect(kind, &QRadioButton::clicked, this, &TfrmWizard::rbtnEditClick);
     connect(btnSearch, &QPushButton::clicked, this, &TfrmWizard::btnSearchClick);
