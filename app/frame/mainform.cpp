@@ -16,6 +16,7 @@
 #include "app/frame/appevents.h"
 #include "app/search/directorytree.h"
 #include "app/frame/mainlayout.h"
+#include "app/import/importform.h"
 #include "app/results/columnmenus.h"
 #include "app/results/resultstabs.h"
 #include "app/plugins/controller.h"
@@ -55,6 +56,8 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent) {
     BindCommand(bbExit, this, &TfrmMain::actExitExecute);
     BindCommand(bbAbout, this, &TfrmMain::bbAboutClick);
     SetCommandEnabled(bbAbout, true);
+    BindCommand(bbImport, this, &TfrmMain::bbImportClick);
+    SetCommandEnabled(bbImport, true);
     connect(timerMsg, &QTimer::timeout, this, &TfrmMain::timerMsgTimer);
     Assistant->OnBalloonHide = [this] { AssistantBalloonHide(); };
     AppEvents->OnException = [this](const QString& message) { AppEventsException(message); };
@@ -178,6 +181,11 @@ void TfrmMain::actExitExecute() { close(); }
 void TfrmMain::bbAboutClick() {
     TfrmAbout about(this);
     about.exec();
+}
+
+void TfrmMain::bbImportClick() {
+    TfrmImport import(this);
+    import.exec();
 }
 
 void TfrmMain::closeEvent(QCloseEvent* event) {

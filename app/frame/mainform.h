@@ -129,6 +129,7 @@ private:
     void barRibbonTabChanged(TRibbonTab* tab);
     void actExitExecute();
     void bbAboutClick();
+    void bbImportClick();
     void SelectLastDirectory();
 
     void timerMsgTimer();

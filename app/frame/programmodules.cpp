@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "app/import/importmodule.h"
 #include "app/results/resultcolumns.h"
 #include "engine/address/addressfactory.h"
 #include "engine/corrections/corrector.h"
@@ -32,6 +33,7 @@ constexpr Module kModules[] = {
     {StartPhoneDataModule, StopPhoneDataModule},
     // The corrections need nothing at start; at the end they free the correctors left unsaved.
     {StartCorrections, FreeListedCorrectors},
+    {StartImportModule, FinishImportModule},
     {StartMainWindowModule, FinishMainWindowModule},
     {StartResultsModule, FinishResultsModule},
 };

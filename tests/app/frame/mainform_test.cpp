@@ -48,7 +48,7 @@ TEST_F(MainFormTest, CommandsOfLaterWorkStayDisabled) {
         "bbShowFlat",     "bbShowAddress",    "bbShowCountry",    "bbShowCity",
         "bbShowFullAddress", "bbColumnsMin",  "bbColumnsFull",    "bbColumnsDetails",
         "bbColumnsAll",   "bbInfoWin",        "bbCloseTab",       "bbAbout",
-        "bbWizard",       "bbKeyDel"};
+        "bbWizard",       "bbKeyDel",         "bbImport"};
     for (const QAction* action : window_.findChildren<QAction*>()) {
         if (!action->objectName().startsWith("bb") || action->isSeparator()) continue;
         EXPECT_EQ(action->isEnabled(), working.contains(action->objectName()))

@@ -1,0 +1,3 @@
+#include "app/import/importpage.h"
+
+bool TImportPage::isComplete() const { return !IsComplete || IsComplete(); }
