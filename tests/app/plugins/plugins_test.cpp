@@ -446,6 +446,8 @@ struct RefusedCase {
     std::function<TdxPlugin::HResult(TdxPlugin::IController*, TdxPlugin::IRegion**, QString&)> call;
 };
 
+void PrintTo(const RefusedCase& c, std::ostream* os) { *os << c.name; }
+
 class RefusedTest : public ControllerTest, public ::testing::WithParamInterface<RefusedCase> {};
 
 TdxPlugin::IPluginList* ListOf(TdxPlugin::IController* controller) {
