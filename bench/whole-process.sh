@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Whole processes side by side, as a user meets them: `tdxtool build` and `tdxtool import` (the
 # import wizard's run, the rows read as delimited text) against the sqlite3 shell's .import of the
-# same rows, and `tdxtool search --count` against the shell's count of the same query, each pair
-# run in turn; prints the median wall time and peak memory of each and the
+# same rows, `tdxtool search --count` against the shell's count of the same query, and `tdxtool
+# export` of every entry against the shell writing its table to a file, each pair run in turn; prints the median wall time and peak memory of each and the
 # median of the pairs' time ratios.
 #
 #   bash bench/whole-process.sh BUILD_FOLDER [ROWS] [RUNS]
@@ -93,3 +93,12 @@ compare "street with building" \
     "'$tdxtool' search '$work/directory.dat' --street '$street' --building $building --count" \
     "$(query "street = '$street' AND building = $building")"
 compare "header (open, load)" "'$tdxtool' header '$work/directory.dat'" "$(query "rowid = 1")"
+
+# The export of every entry against the shell writing the same rows of its table to a file:
+# tab-separated text against its tab mode, XML and DBF against its CSV mode, all in UTF-8.
+dump() { echo "sqlite3 '$work/peer.sqlite' '.mode $1' \".output '$work/dump'\" 'SELECT * FROM entries'"; }
+for format in text xml dbf; do
+    peer=$([ "$format" = text ] && dump tabs || dump csv)
+    compare "export $format" \
+        "'$tdxtool' export '$work/directory.dat' --format $format --codepage 65001 '$work/export.$format'" "$peer"
+done
