@@ -6,6 +6,8 @@
 
 #include <QWidget>
 
+#include "app/settings/localizable.h"
+
 #include "ui_codesform.h"
 
 class QModelIndex;
@@ -16,7 +18,7 @@ class TCodesDataSource;
 // that puts the top-level groups before the countries.
 QString GroupRowCaption(const QModelIndex& groupRow);
 
-class TfrmCodes : public QWidget, public Ui::TfrmCodes {
+class TfrmCodes : public QWidget, public Ui::TfrmCodes, public TLocalizableForm {
     Q_OBJECT
 public:
     explicit TfrmCodes(QWidget* parent = nullptr);
@@ -28,7 +30,7 @@ public:
     // the regions gave no row.
     bool Search(const QString& Text, int CountryId);
     // The column captions and the empty-grid text in the language in effect.
-    void Localize();
+    void Localize() override;
 
     TCodesDataSource* DataSource() const { return FDataSource; }
 

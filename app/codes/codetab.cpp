@@ -69,6 +69,7 @@ int TCodeTab::ChosenCountryId() const {
 
 void TCodeTab::bbFindCodeClick() {
     auto form = std::make_unique<TfrmCodes>(&window_);
+    form->setFont(window_.FResultsFont);
     const QString text = code_->text();
     if (!form->Search(text, ChosenCountryId())) {
         form.reset();

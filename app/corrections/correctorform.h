@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <vector>
 
+#include "app/settings/localizable.h"
 #include "ui_correctorform.h"
 
 class QMenu;
@@ -13,7 +14,7 @@ class QTableView;
 class TCorrector;
 class TCorrectorDataSource;
 
-class TfrmCorrector : public QWidget, public Ui::TfrmCorrector {
+class TfrmCorrector : public QWidget, public Ui::TfrmCorrector, public TLocalizableForm {
     Q_OBJECT
 public:
     explicit TfrmCorrector(QWidget* parent = nullptr);
@@ -26,7 +27,7 @@ public:
     TCorrector* Corrector() const { return FCorrector; }
     // The corrections changed; the list reads them again.
     void DataChanged();
-    void Localize();
+    void Localize() override;
 
     // The focused row, -1 for none; the selected rows in the order of the selection.
     int FocusedRow() const;

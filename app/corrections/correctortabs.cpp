@@ -79,6 +79,7 @@ void TCorrectorTabs::ShowCorrector(TCorrector& Corrector) {
         auto* page = new QWidget;
         page->setProperty(kTag, QVariant::fromValue(reinterpret_cast<quintptr>(&Corrector)));
         auto* form = new TfrmCorrector(page);
+        form->setFont(window_.FCorrectionsFont);
         form->CorrectionsMenu = window_.pmCorrections;
         form->SetCorrector(Corrector);
         auto* layout = new QVBoxLayout(page);

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFontDatabase>
 #include <QTimer>
 #include <QToolButton>
 #include <QToolTip>
@@ -22,6 +21,11 @@
 #include "app/plugins/controller.h"
 #include "app/plugins/pluginmenus.h"
 #include "app/search/querysearch.h"
+#include "app/settings/colorschemes.h"
+#include "app/settings/fontcommands.h"
+#include "app/settings/fonttext.h"
+#include "app/settings/languagemenu.h"
+#include "app/settings/windowsettings.h"
 #include "app/widgets/command.h"
 #include "app/widgets/messageballoon.h"
 #include "app/widgets/ribbon.h"
@@ -86,12 +90,16 @@ void TfrmMain::FormCreate() {
                                                     TCrashReportStep action, bool& execute) {
         CrashReportAction(record, action, execute);
     };
+    LanguageMenu = new TLanguageMenu(*this);
     Localize();
     tlRegions->setFont(QApplication::font("QMenu"));
-    const QFont iconTitleFont = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-    setFont(iconTitleFont);
+    const QFont iconTitleFont = IconTitleFont();
     dockInfo->setFont(iconTitleFont);
     dockCorrections->setFont(iconTitleFont);
+    ColorSchemes = new TColorSchemes(*this);
+    setFont(iconTitleFont);
+    FontCommands = new TFontCommands(*this);
+    LoadSettings(*this);
     dockInfo->hide();
     dockCorrections->hide();
     try {
@@ -209,4 +217,5 @@ void TfrmMain::FormCloseQuery(bool& CanClose) {
 void TfrmMain::FormClose() {
     // Hides a tool tip that shows, so it does not outlive the window.
     QToolTip::hideText();
+    SaveSettings(*this);
 }

@@ -4,9 +4,12 @@
 // progress, error reports). The areas' own work lives in their own classes; this window holds
 // the layout and the wiring.
 
+#include <QFont>
 #include <QMainWindow>
 #include <QPointer>
 
+#include "app/results/recordinfo.h"
+#include "app/settings/localizable.h"
 #include "app/widgets/crashreporter.h"
 #include "app/widgets/msgdlg.h"
 #include "ui_mainform.h"
@@ -19,9 +22,12 @@ class QToolBar;
 class QTreeView;
 class TApplicationEvents;
 class TCodeTab;
+class TColorSchemes;
 class TColumnMenus;
 class TCorrectorTabs;
 class TDirectoryTree;
+class TFontCommands;
+class TLanguageMenu;
 class TPluginMenus;
 class TQuerySearch;
 class TRecordCommands;
@@ -34,7 +40,7 @@ class TResultsTabs;
 class TExportCommands;
 class TSaveTextFileDialog;
 
-class TfrmMain : public QMainWindow, public Ui::TfrmMain {
+class TfrmMain : public QMainWindow, public Ui::TfrmMain, public TLocalizableForm {
     Q_OBJECT
 public:
     // Status bar panels.
@@ -54,7 +60,7 @@ public:
     void ShowProgress(const QString& Text, int Percent);
 
     // Gives every caption of the window its text in the language in effect.
-    void Localize();
+    void Localize() override;
 
     // Fills the country choice of the code tab.
     void FillCountryList();
@@ -68,6 +74,13 @@ public:
     // The file name (without folder) of the first file of the directory used last: the
     // settings give it before the window first shows, and the tree chooses that directory again.
     QString FLastCity;
+    // The fonts of the results and code-search tabs, of the information pane and of the
+    // corrections tabs; each new tab takes its font when it is made.
+    QFont FResultsFont;
+    QFont FInfoFont;
+    QFont FCorrectionsFont;
+    // The text styles of the information pane.
+    TRVStyle RVStyle;
 
     // The window's components that are not in its form.
     TRibbon* barRibbon = nullptr;
@@ -107,6 +120,10 @@ public:
     TPluginMenus* PluginMenus = nullptr;
     // The export of results.
     TExportCommands* ExportCommands = nullptr;
+    // The settings menu: the language menu, the colour schemes and the fonts.
+    TLanguageMenu* LanguageMenu = nullptr;
+    TColorSchemes* ColorSchemes = nullptr;
+    TFontCommands* FontCommands = nullptr;
 
 signals:
     // The deferred selection of the directory used last is due (the window has appeared).

@@ -339,9 +339,7 @@ void SetImages(TfrmMain& window) {
     QStyle* style = window.style();
     for (const CommandImage& image : kImages)
         Action(window, image.action)->setIcon(style->standardIcon(image.image));
-    const QColor text = window.palette().color(QPalette::WindowText);
-    for (const ColumnsImage& image : kColumnsImages)
-        Action(window, image.action)->setIcon(TableIcon(image.columns, text));
+    SetColumnsImages(window);
 }
 
 void BuildOthers(TfrmMain& window) {
@@ -367,6 +365,12 @@ void BuildOthers(TfrmMain& window) {
 }
 
 }  // namespace
+
+void SetColumnsImages(TfrmMain& window) {
+    const QColor text = window.palette().color(QPalette::WindowText);
+    for (const ColumnsImage& image : kColumnsImages)
+        Action(window, image.action)->setIcon(TableIcon(image.columns, text));
+}
 
 void BuildMainLayout(TfrmMain& window) {
     // Every command belongs to the window, so its shortcut works wherever the command shows,

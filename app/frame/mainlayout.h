@@ -6,3 +6,5 @@
 class TfrmMain;
 
 void BuildMainLayout(TfrmMain& window);
+// Draws the column presets' images in the window's text colour, as the colour scheme has it.
+void SetColumnsImages(TfrmMain& window);

@@ -1,11 +1,26 @@
 #include "app/results/recordinfo.h"
 
+#include <QTextBlock>
 #include <QTextBlockFormat>
+#include <QTextDocument>
 #include <QTextBrowser>
 #include <QTextCursor>
 
 #include "app/results/recordtexts.h"
 #include "engine/address/addressfactory.h"
+
+namespace {
+
+// The property of a line's characters that names the style it was shown in.
+constexpr int kStyleNumber = QTextFormat::UserProperty;
+
+QTextCharFormat NumberedStyle(const TRVStyle& Style, int number) {
+    QTextCharFormat format = Style.TextStyles[number];
+    format.setProperty(kStyleNumber, number);
+    return format;
+}
+
+}  // namespace
 
 TRVStyle::TRVStyle() {
     // The design fonts, until the settings give the pane its own.
@@ -36,7 +51,21 @@ void ShowRecordInfoIn(QTextBrowser& Pane, const TRecordInfo& Info, const TRVStyl
             cursor.setBlockFormat(centred);
         else
             cursor.insertBlock(centred);
-        cursor.insertText(text, Style.TextStyles[style]);
+        cursor.insertText(text, NumberedStyle(Style, style));
         first = false;
+    }
+}
+
+void ReformatRecordInfo(QTextBrowser& Pane, const TRVStyle& Style) {
+    for (QTextBlock block = Pane.document()->begin(); block.isValid(); block = block.next()) {
+        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+            const QTextFragment part = fragment.fragment();
+            const QVariant number = part.charFormat().property(kStyleNumber);
+            if (!number.isValid()) continue;
+            QTextCursor cursor(Pane.document());
+            cursor.setPosition(part.position());
+            cursor.setPosition(part.position() + part.length(), QTextCursor::KeepAnchor);
+            cursor.setCharFormat(NumberedStyle(Style, number.toInt()));
+        }
     }
 }

@@ -30,3 +30,5 @@ TRecordInfo RecordInfo(const TPhoneRecord& Record, IDataFile& File);
 
 // Replaces the pane's text with the non-empty lines: name, phone, address.
 void ShowRecordInfoIn(QTextBrowser& Pane, const TRecordInfo& Info, const TRVStyle& Style);
+// Lays the pane's text out again in the styles as they are now, each line in its own style.
+void ReformatRecordInfo(QTextBrowser& Pane, const TRVStyle& Style);

@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <array>
 
+#include "app/settings/localizable.h"
 #include "engine/core/interfaced.h"
 #include "engine/records/isearchresults.h"
 
@@ -17,7 +18,7 @@ class TGridView;
 class TPhoneDataSource;
 class TSearchResults;
 
-class TfrmResults : public QWidget {
+class TfrmResults : public QWidget, public TLocalizableForm {
     Q_OBJECT
 public:
     explicit TfrmResults(QWidget* parent = nullptr);
@@ -29,7 +30,7 @@ public:
     void SetResults(TSearchResults* Results);
     // Appends the hits of the selected rows, in the order of the selection, to `Target`.
     void FillFromSelection(TSearchResults* Target);
-    void Localize();
+    void Localize() override;
 
     // Whether the tab shows `column`; show or hide it.
     bool ColumnShown(int column) const;

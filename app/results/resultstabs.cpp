@@ -93,7 +93,7 @@ void TResultsTabs::ShowRecordInfo() {
     IPtr<IDataFile> file;
     int recordIndex = 0;
     results.GetHit(tab->FocusedIndex(), file, recordIndex);
-    ShowRecordInfoIn(*window_.rvInfo, RecordInfo(record, *file), RVStyle);
+    ShowRecordInfoIn(*window_.rvInfo, RecordInfo(record, *file), window_.RVStyle);
 }
 
 void TResultsTabs::UpdateRecordButtons() {

@@ -6,7 +6,6 @@
 
 #include <QObject>
 
-#include "app/results/recordinfo.h"
 
 class QPoint;
 class TfrmMain;
@@ -35,7 +34,6 @@ public:
     int FHoverTab = -1;
     // The tab the tab menu was opened for, -1 for none.
     int pmTabsTag = -1;
-    TRVStyle RVStyle;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

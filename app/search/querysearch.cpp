@@ -223,6 +223,7 @@ void TQuerySearch::ShowSearchResult(TSearchResults* results, const TQuery& query
 TfrmResults* TQuerySearch::ShowResults(TSearchResults* Results) {
     auto* page = new QWidget;
     auto* form = new TfrmResults(page);
+    form->setFont(window_.FResultsFont);
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(form);

@@ -184,6 +184,8 @@ TRibbon::TRibbon(const QString& objectName, QWidget* parent)
       tabBar_(new QTabBar(this)),
       pages_(new QStackedWidget(this)) {
     setObjectName(objectName);
+    // The colour schemes give the ribbon its background through their style sheets.
+    setAttribute(Qt::WA_StyledBackground);
     appButton_->setObjectName("ApplicationButton");
     appButton_->setText(QStringLiteral("Tarvelingdex"));
     appButton_->setToolButtonStyle(Qt::ToolButtonTextOnly);

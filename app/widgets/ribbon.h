@@ -105,11 +105,15 @@ public:
     QToolButton* ApplicationButton() const { return appButton_; }
     TRibbonApplicationMenu* ApplicationMenu() const { return appMenu_; }
     QToolBar* QuickAccessBar() const { return quickBar_; }
+    // The name of the colour scheme the ribbon is drawn in, "Office2007Blue" at first.
+    QString ColorSchemeName() const { return colorSchemeName_; }
+    void SetColorSchemeName(const QString& name) { colorSchemeName_ = name; }
 
 signals:
     void TabChanged(TRibbonTab* tab);
 
 private:
+    QString colorSchemeName_ = QStringLiteral("Office2007Blue");
     QToolButton* appButton_;
     TRibbonApplicationMenu* appMenu_;
     QToolBar* quickBar_;

@@ -76,16 +76,30 @@ std::uint16_t LangIdForLocaleName(const QString& name) {
     return static_cast<std::uint16_t>(uloc_getLCID(canonical));
 }
 
-QString LanguageNameForLangId(std::uint16_t langId) {
+namespace {
+
+// A display text of the locale of `langId` in English, as `display` gives it from ICU.
+template <class Display>
+QString EnglishDisplayText(std::uint16_t langId, Display display) {
     const QByteArray locale = LocaleNameForLangId(langId).toLatin1();
     if (locale.isEmpty())
         return {};
     UChar name[kLocaleNameCapacity] = {};
     UErrorCode status = U_ZERO_ERROR;
-    const int32_t length = uloc_getDisplayName(locale.constData(), "en", name, kLocaleNameCapacity, &status);
+    const int32_t length = display(locale.constData(), "en", name, kLocaleNameCapacity, &status);
     if (U_FAILURE(status) || length <= 0 || length >= kLocaleNameCapacity)
         return {};
     return QString(reinterpret_cast<const QChar*>(name), length);
+}
+
+}  // namespace
+
+QString LanguageNameForLangId(std::uint16_t langId) {
+    return EnglishDisplayText(langId, uloc_getDisplayName);
+}
+
+QString EnglishLanguageName(std::uint16_t langId) {
+    return EnglishDisplayText(langId, uloc_getDisplayLanguage);
 }
 
 QString LanguageAbbreviationForLangId(std::uint16_t langId) {

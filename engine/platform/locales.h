@@ -16,6 +16,9 @@ std::uint16_t LangIdForLocaleName(const QString& name);
 // when the id is unknown.
 QString LanguageNameForLangId(std::uint16_t langId);
 QString LanguageAbbreviationForLangId(std::uint16_t langId);
+// The English name of the language alone ("Russian" for 1049, "English" for 2057); empty when the
+// id is unknown.
+QString EnglishLanguageName(std::uint16_t langId);
 
 // Compares two texts in the locale of `langId` (0: the user's default locale), ignoring letter
 // case unless `caseSensitive`. Answers -1, 0 or 1, or -2 when no collator can be opened.

@@ -43,6 +43,14 @@ std::optional<int> SettingsKey::ReadInteger(const QString& name) const {
     return number;
 }
 
+std::optional<QString> SettingsKey::ReadText(const QString& name) const {
+    const QVariant value = settings_->value(name);
+    // A text with commas that was written by hand without quotes reads as a list of its parts.
+    if (value.typeId() == QMetaType::QStringList) return value.toStringList().join(u',');
+    if (value.typeId() != QMetaType::QString) return std::nullopt;
+    return value.toString();
+}
+
 QVariant SettingsKey::Read(const QString& name) const { return settings_->value(name); }
 
 void SettingsKey::Write(const QString& name, const QVariant& value) {

@@ -17,6 +17,8 @@ public:
     bool HasValue(const QString& name) const;
     // The value as an integer; nothing when it is missing or is not a whole number.
     std::optional<int> ReadInteger(const QString& name) const;
+    // The value as a text; nothing when it is missing or is not a text.
+    std::optional<QString> ReadText(const QString& name) const;
     QVariant Read(const QString& name) const;
     void Write(const QString& name, const QVariant& value);
     void Remove(const QString& name);

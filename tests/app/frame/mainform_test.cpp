@@ -48,9 +48,15 @@ TEST_F(MainFormTest, CommandsOfLaterWorkStayDisabled) {
         "bbShowFlat",     "bbShowAddress",    "bbShowCountry",    "bbShowCity",
         "bbShowFullAddress", "bbColumnsMin",  "bbColumnsFull",    "bbColumnsDetails",
         "bbColumnsAll",   "bbInfoWin",        "bbCloseTab",       "bbAbout",
-        "bbWizard",       "bbKeyDel",         "bbImport"};
+        "bbWizard",       "bbKeyDel",         "bbColorOffice2007", "bbColorBlue",
+        "bbColorSilver",  "bbColorBlack",     "bbColorGreen",     "bbColorPink",
+        "bbFontResult",   "bbFontInfo",       "bbFontCorrections", "bbDefaultLanguage",
+        "bbLang1033",     "bbImport"};
     for (const QAction* action : window_.findChildren<QAction*>()) {
-        if (!action->objectName().startsWith("bb") || action->isSeparator()) continue;
+        // A hidden command (the language menu without languages, Office 2007 without Office)
+        // is never offered.
+        if (!action->objectName().startsWith("bb") || action->isSeparator() || !action->isVisible())
+            continue;
         EXPECT_EQ(action->isEnabled(), working.contains(action->objectName()))
             << action->objectName().toStdString();
     }
