@@ -28,8 +28,10 @@ constexpr int kFewRecordsPerValue = 6;
 constexpr std::uint32_t kHighestUnnumbered = 32767;
 // About how many records tested in a row cost as much as one probe of a binary search.
 constexpr double kProbeCost = 4.0;
-// A walk whose blocks hold fewer positions than this on average gives way to a scan.
-constexpr std::int64_t kScanBlock = 16;
+// A walk whose blocks hold fewer positions than this on average gives way to a scan: its probes
+// read scattered records (each a read of its own once the file outgrows the reader's cache),
+// the scan reads them in file order.
+constexpr std::int64_t kScanBlock = 64;
 // Records read at once by a scan.
 constexpr int kScanRun = 4096;
 
