@@ -72,6 +72,7 @@ void ApplySchemeLook(QWidget& window, const QString& name) {
     const TSchemeColours& scheme = SchemeNamed(name);
     // The windows the main window owns (dialogs, menus) take its palette too.
     window.setAttribute(Qt::WA_WindowPropagation);
-    window.setPalette(SchemePalette(scheme));
+    // The style sheet first: setting it polishes the window again, over a palette set before.
     window.setStyleSheet(SchemeStyleSheet(scheme));
+    window.setPalette(SchemePalette(scheme));
 }

@@ -49,12 +49,10 @@ void ReadFont(const SettingsKey& key, const QString& name, QFont& font, const QF
 
 void LoadLayout(TfrmMain& window, const SettingsKey& layout) {
     try {
-        const int left = LayoutInteger(layout, kLeft);
-        const int top = LayoutInteger(layout, kTop);
-        const int width = LayoutInteger(layout, kWidth);
-        const int height = LayoutInteger(layout, kHeight);
-        window.move(left, top);
-        window.resize(width, height);
+        window.move(LayoutInteger(layout, kLeft), window.y());
+        window.move(window.x(), LayoutInteger(layout, kTop));
+        window.resize(LayoutInteger(layout, kWidth), window.height());
+        window.resize(window.width(), LayoutInteger(layout, kHeight));
         if (layout.HasValue(kMaximized) && LayoutInteger(layout, kMaximized) != 0)
             window.setWindowState(window.windowState() | Qt::WindowMaximized);
         const QVariant docking = layout.Read(kDocking);
@@ -121,12 +119,11 @@ void SaveSettings(TfrmMain& window) {
     if (const std::optional<int> theme = window.ColorSchemes->ThemeToStore()) root.Write(kTheme, *theme);
     root.Write(kLastCity, LastCityOf(window));
     root.Flush();
-    const bool maximized = window.isMaximized();
     layout.Write(kLeft, window.x());
     layout.Write(kTop, window.y());
     layout.Write(kWidth, window.width());
     layout.Write(kHeight, window.height());
-    layout.Write(kMaximized, maximized ? 1 : 0);
+    layout.Write(kMaximized, window.isMaximized() ? 1 : 0);
     layout.Write(kVisibleColumns, VisibleColumnsText());
     layout.Flush();
 }
