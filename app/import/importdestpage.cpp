@@ -8,6 +8,7 @@
 #include "app/codes/codesdatasource.h"
 #include "app/codes/codesform.h"
 #include "app/import/filenamesuggestions.h"
+#include "app/import/importerrors.h"
 #include "app/import/importform.h"
 #include "app/widgets/gridview.h"
 #include "engine/corrections/outputfilename.h"
@@ -44,8 +45,9 @@ void TfrmImport::btnEditManualClick() {
 void TfrmImport::btnFindRegionClick() { FCodesForm->Search(editFindRegion->text(), -1); }
 
 void TfrmImport::tvCodesFocusedRecordChanged(int record) {
-    const QStringList names =
-        record < 0 ? QStringList() : RegionFileNames(FCodesForm->DataSource()->FCodes.GetItem(record).RegionId);
+    QStringList names;
+    if (record >= 0)
+        ShowingErrors([&] { names = RegionFileNames(FCodesForm->DataSource()->FCodes.GetItem(record).RegionId); });
     editFileName->clear();
     editFileName->addItems(names);
     if (!names.isEmpty()) editFileName->setCurrentIndex(0);

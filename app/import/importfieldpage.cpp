@@ -7,6 +7,7 @@
 #include <QStandardItemModel>
 
 #include "app/frame/mainform.h"
+#include "app/import/importerrors.h"
 #include "app/import/importform.h"
 #include "app/import/importmodule.h"
 #include "engine/language/resformat.h"
@@ -59,19 +60,21 @@ protected:
 void TfrmImport::SetSeparator(QChar separator) {
     FSeparator = separator;
     editSepOther->setEnabled(false);
-    RefreshPreview();
+    TextSettingsChanged();
 }
 
 void TfrmImport::rbtnSepOtherClick() {
     const QString other = editSepOther->text();
     FSeparator = other.isEmpty() ? QChar(u' ') : other[0];
     editSepOther->setEnabled(true);
-    RefreshPreview();
+    TextSettingsChanged();
 }
 
 void TfrmImport::editSepOtherChange() {
     if (rbtnSepOther->isChecked()) rbtnSepOtherClick();
 }
+
+void TfrmImport::TextSettingsChanged() { ShowingErrors([this] { RefreshPreview(); }); }
 
 void TfrmImport::RefreshPreview() {
     TImportRun run(SourceSettings());

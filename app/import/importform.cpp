@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "app/import/accessconnection.h"
+#include "app/import/importerrors.h"
 #include "app/import/importmodule.h"
 #include "app/frame/mainform.h"
 #include "engine/language/resstrings.h"
@@ -151,8 +152,8 @@ void TfrmImport::ConnectHandlers() {
     connect(rbtnSepSpace, &QRadioButton::clicked, this, [this] { SetSeparator(u' '); });
     connect(rbtnSepOther, &QRadioButton::clicked, this, &TfrmImport::rbtnSepOtherClick);
     connect(editSepOther, &QLineEdit::textChanged, this, &TfrmImport::editSepOtherChange);
-    connect(chkFirstRow, &QCheckBox::clicked, this, &TfrmImport::RefreshPreview);
-    connect(cboxEncodingText, &QComboBox::activated, this, &TfrmImport::RefreshPreview);
+    connect(chkFirstRow, &QCheckBox::clicked, this, &TfrmImport::TextSettingsChanged);
+    connect(cboxEncodingText, &QComboBox::activated, this, &TfrmImport::TextSettingsChanged);
 
     connect(tlPreview->horizontalHeader(), &QHeaderView::sectionClicked, this,
             &TfrmImport::tlPreviewColumnHeaderClick);
@@ -188,6 +189,12 @@ int TfrmImport::nextId() const {
 }
 
 bool TfrmImport::validateCurrentPage() {
+    bool leave = false;
+    ShowingErrors([&] { leave = LeaveCurrentPage(); });
+    return leave;
+}
+
+bool TfrmImport::LeaveCurrentPage() {
     switch (currentId()) {
         case pgFields:
             if (!wpFieldsNextButtonClick()) return false;
@@ -218,7 +225,7 @@ void TfrmImport::WizardPageChanged(int id) {
     if (id == pgTextSettings) {
         layoutPreviewText->addWidget(panelPreview);
         // Entered backward, it shows the rows again as its settings read them.
-        if (!forward) RefreshPreview();
+        if (!forward) TextSettingsChanged();
     } else if (id == pgFields) {
         layoutPreviewFields->addWidget(panelPreview);
     }

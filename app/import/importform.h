@@ -55,6 +55,10 @@ private:
     void FillNameTemplates();
     void ConnectHandlers();
     void WizardPageChanged(int id);
+    // Leaving the page that shows: its own checks, then what entering the next page reads.
+    bool LeaveCurrentPage();
+    // Refreshes the preview after a change of the text settings.
+    void TextSettingsChanged();
 
     // Source page.
     void rbtnTextFileClick();

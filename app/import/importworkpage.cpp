@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 
 #include "app/frame/mainform.h"
+#include "app/import/importerrors.h"
 #include "app/import/importform.h"
 #include "engine/maindata/qvdata.h"
 #include "engine/platform/localeinfo.h"
@@ -75,11 +76,8 @@ TImportSettings TfrmImport::RunSettings() const {
 void TfrmImport::btnImportClick() {
     TImportRun run(RunSettings());
     TWizardWorkPage page(*this);
-    try {
-        // A cancelled run has closed the wizard already.
-        run.DoImport(page);
-    } catch (...) {
-        if (writing_) page.WritingFailed();
-        throw;
-    }
+    // A cancelled run has closed the wizard already; a failed one leaves Back and Import
+    // disabled, so the user can only cancel.
+    ShowingErrors([&] { run.DoImport(page); });
+    if (writing_) page.WritingFailed();
 }

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
@@ -136,20 +137,47 @@ INSTANTIATE_TEST_SUITE_P(ImportWizard, WizardRun,
                     RunCase{"TextFile", "text/ru-cities-utf8-sample.csv", TImportSourceKind::Text, "", 1, 9}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(WizardCancel, DuringTheRunClosesTheWizardAndWritesNothing) {
-    ImportWizard w;
-    TfrmImport& wizard = w.Wizard();
-    QByteArray rows;
-    for (int i = 0; i < 500; ++i) rows += QByteArray::number(1000000 + i) + "\tName " + QByteArray::number(i) + "\n";
-    w.ChooseTextFile(w.WriteFile("rows.txt", rows));
+// Through the pages with a text file of `rows` numbered rows to the work page, for `name`.
+void ToTheWorkPage(ImportWizard& w, int rows, const QString& name, QRadioButton* duplicates = nullptr) {
+    QByteArray text;
+    for (int i = 0; i < rows; ++i) text += QByteArray::number(1000000 + i) + "\tName " + QByteArray::number(i) + "\n";
+    w.ChooseTextFile(w.WriteFile("rows.txt", text));
     w.ClickNext();
     w.ClickNext();
     w.AssignTarget(0, ImportTargetCaption(itPhone));
     w.AssignTarget(1, ImportTargetCaption(itOrganization));
     w.ClickNext();
-    w.TypeFileName("cancelled.dat");
+    w.TypeFileName(name);
+    if (duplicates) {
+        ImportWizard::Tick(duplicates);
+        w.Wizard().editDigits->selectAll();
+        QTest::keyClicks(w.Wizard().editDigits, "10");
+    }
     w.ClickNext();
-    ASSERT_EQ(wizard.currentId(), TfrmImport::pgWork);
+    ASSERT_EQ(w.Wizard().currentId(), TfrmImport::pgWork);
+}
+
+TEST(WizardFailure, ARunThatFailsShowsItsErrorAndLeavesOnlyCancel) {
+    ImportWizard w;
+    TfrmImport& wizard = w.Wizard();
+    // Ten digits take more number slots than a file that rejects duplicates can hold.
+    ToTheWorkPage(w, 3, "failed.dat", wizard.rbtnDuplicatesReject);
+    if (testing::Test::HasFatalFailure()) return;
+    QTest::mouseClick(wizard.btnImport, Qt::LeftButton);
+    EXPECT_NE(w.BalloonText(), "");
+    EXPECT_NE(w.BalloonText(), ResStr(64609) + ": " + ResStr(64302));
+    EXPECT_FALSE(wizard.btnImport->isEnabled());
+    EXPECT_FALSE(wizard.button(QWizard::BackButton)->isEnabled());
+    EXPECT_FALSE(wizard.button(QWizard::FinishButton)->isEnabled());
+    EXPECT_TRUE(wizard.button(QWizard::CancelButton)->isEnabled());
+    EXPECT_FALSE(QFile::exists(w.Folder().File("SaveData/failed.dat")));
+}
+
+TEST(WizardCancel, DuringTheRunClosesTheWizardAndWritesNothing) {
+    ImportWizard w;
+    TfrmImport& wizard = w.Wizard();
+    ToTheWorkPage(w, 500, "cancelled.dat");
+    if (testing::Test::HasFatalFailure()) return;
     // The user presses Cancel while the run lets events through.
     QTimer::singleShot(0, &wizard, [&] { QTest::mouseClick(wizard.button(QWizard::CancelButton), Qt::LeftButton); });
     QTest::mouseClick(wizard.btnImport, Qt::LeftButton);
