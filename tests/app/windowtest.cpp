@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QSet>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -45,6 +46,14 @@ TestLanguage::~TestLanguage() { SetResStringHook(nullptr); }
 QString TestLanguage::Text(int id) { return QStringLiteral("[%1]").arg(id) + BuiltInString(id); }
 
 bool TestLanguage::IsTranslated(const QString& text) { return text.startsWith(u'['); }
+
+bool KeepsItsDesignCaption(const QString& command) {
+    static const QSet<QString> kDesignTexts = {
+        "bbLang1033",   "bbCorrectors",  "bbInfoWin",        "bbKeyDel",     "bbSaveTab",
+        "bbCloseTab",   "bbColumnsMin",  "bbColumnsFull",    "bbColumnsDetails", "bbColumnsAll",
+    };
+    return kDesignTexts.contains(command);
+}
 
 void WhenModal(std::function<void(QWidget* modal)> action) {
     auto* timer = new QTimer;

@@ -26,6 +26,11 @@ public:
     static bool IsTranslated(const QString& text);
 };
 
+// Whether the command keeps the caption of its design in every language: the English button,
+// the buttons that show only their glyphs, the save list, the Delete key and the tab menu's
+// items, which take their captions when the menu opens.
+bool KeepsItsDesignCaption(const QString& command);
+
 // Runs `action` on the modal window that the code run next opens, once it shows.
 void WhenModal(std::function<void(QWidget* modal)> action);
 

@@ -29,16 +29,10 @@ protected:
     TfrmMain window_;
 };
 
-// Texts the window keeps from its design, and the captions other work gives later.
-const QSet<QString> kDesignTexts = {
-    "bbLang1033", "bbCorrectors", "bbInfoWin", "bbKeyDel", "bbSaveTab", "bbCloseTab",
-    "bbColumnsMin", "bbColumnsFull", "bbColumnsDetails", "bbColumnsAll",
-};
-
 TEST_F(LocalizeTest, EveryCommandCaptionComesFromTheLanguage) {
     for (const QAction* action : window_.findChildren<QAction*>()) {
         const QString name = action->objectName();
-        if (!name.startsWith("bb") || kDesignTexts.contains(name)) continue;
+        if (!name.startsWith("bb") || KeepsItsDesignCaption(name)) continue;
         EXPECT_TRUE(TestLanguage::IsTranslated(action->text())) << name.toStdString();
         if (!action->statusTip().isEmpty()) {
             EXPECT_TRUE(TestLanguage::IsTranslated(action->statusTip())) << name.toStdString();

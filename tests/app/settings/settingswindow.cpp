@@ -11,6 +11,7 @@
 
 #include "app/search/directorytree.h"
 #include "engine/address/addressfactory.h"
+#include "engine/corrections/corrector.h"
 #include "tests/app/searchwindow.h"
 #include "tests/app/windowtest.h"
 
@@ -22,7 +23,9 @@ SettingsWindow::SettingsWindow(const std::function<void(const TempFolder&)>& bef
 }
 
 SettingsWindow::~SettingsWindow() {
+    // As at the program's end: the window goes first, then the correctors it left.
     window_.reset();
+    FreeListedCorrectors();
     StopAddressFormatting();
     ColumnVisible = columns_;
 }
