@@ -72,7 +72,13 @@ void ApplySchemeLook(QWidget& window, const QString& name) {
     const TSchemeColours& scheme = SchemeNamed(name);
     // The windows the main window owns (dialogs, menus) take its palette too.
     window.setAttribute(Qt::WA_WindowPropagation);
-    // The style sheet first: setting it polishes the window again, over a palette set before.
+    // Away with the old style sheet first, which gives the widgets back the palettes they had
+    // before it. Those palettes are their own from then on and no longer follow the window's,
+    // so every widget gets the new one; widgets made later take it from their parents. The new
+    // sheet is laid over it.
+    window.setStyleSheet(QString());
+    const QPalette palette = SchemePalette(scheme);
+    window.setPalette(palette);
+    for (QWidget* widget : window.findChildren<QWidget*>()) widget->setPalette(palette);
     window.setStyleSheet(SchemeStyleSheet(scheme));
-    window.setPalette(SchemePalette(scheme));
 }

@@ -3,6 +3,7 @@
 
 #include <QDockWidget>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTest>
@@ -249,13 +250,18 @@ TEST_F(WindowSettingsTest, EachColourButtonGivesTheWindowItsScheme) {
         {window.bbColorSilver, "Office2007Silver"}, {window.bbColorBlack, "Office2007Black"},
         {window.bbColorGreen, "Office2007Green"},   {window.bbColorPink, "Office2007Pink"},
         {window.bbColorBlue, "Office2007Blue"}};
-    QSet<QRgb> frames;
+    QSet<QRgb> frames, texts;
+    const QWidget* label = window.findChild<TRibbonEditItem*>("bbeditPhone")->findChild<QLabel*>();
     for (const auto& [button, scheme] : buttons) {
         SettingsWindow::ClickInMenu(window.bbColor->menu(), button);
         EXPECT_EQ(window.barRibbon->ColorSchemeName(), scheme);
         frames.insert(window.palette().color(QPalette::Window).rgb());
+        // The widgets inside follow the window, as far in as a field's caption.
+        texts.insert(label->palette().color(QPalette::WindowText).rgb());
+        EXPECT_EQ(window.dockResults->palette().color(QPalette::Window), window.palette().color(QPalette::Window));
     }
     EXPECT_EQ(frames.size(), 5);
+    EXPECT_EQ(texts.size(), 5);
 }
 
 }  // namespace
