@@ -1,5 +1,6 @@
 #include "app/settings/schemelook.h"
 
+#include <QApplication>
 #include <QPalette>
 #include <QWidget>
 
@@ -70,14 +71,13 @@ QString SchemeStyleSheet(const TSchemeColours& scheme) {
 
 void ApplySchemeLook(QWidget& window, const QString& name) {
     const TSchemeColours& scheme = SchemeNamed(name);
-    // The windows the main window owns (dialogs, menus) take its palette too.
-    window.setAttribute(Qt::WA_WindowPropagation);
     // Away with the old style sheet first, which gives the widgets back the palettes they had
     // before it. Those palettes are their own from then on and no longer follow the window's,
-    // so every widget gets the new one; widgets made later take it from their parents. The new
-    // sheet is laid over it.
+    // so every widget gets the new one. Widgets made later, such as the pages of new tabs, start
+    // from the application's palette, which is the scheme's too. The new sheet is laid over it.
     window.setStyleSheet(QString());
     const QPalette palette = SchemePalette(scheme);
+    QApplication::setPalette(palette);
     window.setPalette(palette);
     for (QWidget* widget : window.findChildren<QWidget*>()) widget->setPalette(palette);
     window.setStyleSheet(SchemeStyleSheet(scheme));

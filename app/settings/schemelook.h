@@ -7,6 +7,6 @@
 
 class QWidget;
 
-// Gives `window` and the windows it owns the palette and the style sheet of scheme `name`;
+// Gives the application, `window` and the windows it owns the palette and the style sheet of scheme `name`;
 // a name that is none of the five gives the blue one.
 void ApplySchemeLook(QWidget& window, const QString& name);

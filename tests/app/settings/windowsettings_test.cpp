@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QTableView>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -262,6 +263,17 @@ TEST_F(WindowSettingsTest, EachColourButtonGivesTheWindowItsScheme) {
     }
     EXPECT_EQ(frames.size(), 5);
     EXPECT_EQ(texts.size(), 5);
+}
+
+TEST_F(WindowSettingsTest, ANewResultsTabShowsTheScheme) {
+    TfrmMain& window = program_.Start();
+    SettingsWindow::ClickInMenu(window.bbColor->menu(), window.bbColorGreen);
+    program_.ChooseDirectory(SearchWindow::kMinsk);
+    ClickInRibbon(window, window.bbFind);
+    ASSERT_EQ(window.pcResults->count(), 1);
+    const QTableView* grid = window.pcResults->widget(0)->findChild<TfrmResults*>()->tvResults;
+    for (QPalette::ColorRole role : {QPalette::Window, QPalette::Highlight})
+        EXPECT_EQ(grid->palette().color(role), window.palette().color(role)) << role;
 }
 
 }  // namespace
