@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDockWidget>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QTabBar>
@@ -58,6 +59,8 @@ TResultsTabs::TResultsTabs(TfrmMain& window) : QObject(&window), window_(window)
     BindCommand(window.bbInfoWin, this, &TResultsTabs::bbInfoWinClick);
     SetCommandEnabled(window.bbCloseTab, true);
     SetCommandEnabled(window.bbInfoWin, true);
+    // The button follows the pane, also when the pane's own close button hides it.
+    connect(window.dockInfo->toggleViewAction(), &QAction::toggled, window.bbInfoWin, &QAction::setChecked);
 }
 
 void TResultsTabs::AttachTab(TfrmResults* tab) {

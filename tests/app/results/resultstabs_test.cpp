@@ -3,8 +3,10 @@
 // column menus and presets, the active tab's caption and commands, and the tab menu, hints and
 // closing.
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QDockWidget>
 #include <QHeaderView>
 #include <QMenu>
 #include <QTabBar>
@@ -89,6 +91,19 @@ TEST_F(ResultsTabsTest, InfoWindowButtonShowsAndHidesThePane) {
     EXPECT_TRUE(Window().dockInfo->isVisible());
     results_.ClickColumnsButton(Window().bbInfoWin);
     EXPECT_FALSE(Window().dockInfo->isVisible());
+}
+
+TEST_F(ResultsTabsTest, ClosingThePaneByItsOwnButtonUnchecksTheInfoWindowButton) {
+    results_.ClickColumnsButton(Window().bbInfoWin);
+    ASSERT_TRUE(Window().bbInfoWin->isChecked());
+    auto* close = Window().dockInfo->findChild<QAbstractButton*>("qt_dockwidget_closebutton");
+    ASSERT_NE(close, nullptr);
+    QTest::mouseClick(close, Qt::LeftButton);
+    EXPECT_FALSE(Window().dockInfo->isVisible());
+    EXPECT_FALSE(Window().bbInfoWin->isChecked());
+    // One click shows the pane again.
+    results_.ClickColumnsButton(Window().bbInfoWin);
+    EXPECT_TRUE(Window().dockInfo->isVisible());
 }
 
 TEST_F(ResultsTabsTest, CopyPutsTheCaptionsAndTheSelectedRowsInTheGridsOrder) {
