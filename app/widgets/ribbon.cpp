@@ -154,7 +154,11 @@ void TRibbonApplicationMenu::AddItem(QAction* action) {
     QToolButton* button = MakeButton(action, this);
     button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     button->setMinimumWidth(180);
-    if (action->menu()) button->setPopupMode(QToolButton::InstantPopup);
+    if (QMenu* menu = action->menu()) {
+        button->setPopupMode(QToolButton::InstantPopup);
+        // A command chosen in the item's menu, or in a menu within it, closes the menu too.
+        connect(menu, &QMenu::triggered, this, &QWidget::hide);
+    }
     items_->insertWidget(items_->count() - 1, button);
 }
 

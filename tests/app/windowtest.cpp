@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QMenu>
 #include <QSet>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -55,18 +56,33 @@ bool KeepsItsDesignCaption(const QString& command) {
     return kDesignTexts.contains(command);
 }
 
-void WhenModal(std::function<void(QWidget* modal)> action) {
+namespace {
+
+// Runs `action` on the window that `shown` finds once it is visible, polling while the code run
+// next waits in its own event loop.
+template <typename Window>
+void WhenShown(std::function<Window*()> shown, std::function<void(Window*)> action) {
     auto* timer = new QTimer;
     timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, action] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal && modal->isVisible()) {
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, shown, action] {
+        Window* window = shown();
+        if (window && window->isVisible()) {
             timer->stop();
             timer->deleteLater();
-            action(modal);
+            action(window);
         }
     });
     timer->start();
+}
+
+}  // namespace
+
+void WhenModal(std::function<void(QWidget* modal)> action) {
+    WhenShown<QWidget>([] { return QApplication::activeModalWidget(); }, std::move(action));
+}
+
+void WhenPopupMenu(std::function<void(QMenu* menu)> action) {
+    WhenShown<QMenu>([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }, std::move(action));
 }
 
 QAbstractButton* ButtonWithResult(QWidget* window, int result) {

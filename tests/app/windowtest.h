@@ -8,6 +8,7 @@
 #include <functional>
 
 class QAbstractButton;
+class QMenu;
 
 // A main data file of one country and no directory: enough for a main window to start.
 inline constexpr char kOneCountryPlan[] = R"(
@@ -33,6 +34,9 @@ bool KeepsItsDesignCaption(const QString& command);
 
 // Runs `action` on the modal window that the code run next opens, once it shows.
 void WhenModal(std::function<void(QWidget* modal)> action);
+
+// Runs `action` on the popup menu that the code run next opens, once it shows.
+void WhenPopupMenu(std::function<void(QMenu* menu)> action);
 
 // The button of `window` whose modal result is `result`, or nullptr.
 QAbstractButton* ButtonWithResult(QWidget* window, int result);

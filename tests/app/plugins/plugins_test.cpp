@@ -54,21 +54,6 @@ QStringList Links(const QMenu* menu) {
     return names;
 }
 
-// Runs `action` on the popup menu that the code run next opens, once it shows.
-void WhenPopupMenu(std::function<void(QMenu* menu)> action) {
-    auto* timer = new QTimer;
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, action] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (menu && menu->isVisible()) {
-            timer->stop();
-            timer->deleteLater();
-            action(menu);
-        }
-    });
-    timer->start();
-}
-
 void ClickInMenu(QMenu* menu, QAction* item) {
     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
 }

@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QTableView>
 #include <QTest>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 #include "app/codes/codesform.h"
@@ -154,6 +155,24 @@ TEST_F(LanguageSwitchTest, TheMenuListsTheLanguageFoldersWhoseFileLoads) {
     EXPECT_FALSE(russian->icon().isNull());
     EXPECT_TRUE(russian->isEnabled());
     EXPECT_TRUE(window.bbLang1033->isChecked());
+}
+
+TEST_F(LanguageSwitchTest, ALanguageChosenInTheApplicationMenuClosesIt) {
+    TfrmMain& window = program_.Start();
+    QTest::mouseClick(window.barRibbon->ApplicationButton(), Qt::LeftButton);
+    ASSERT_TRUE(window.pmApp->isVisible());
+    QMenu* languages = window.bbLanguage->menu();
+    WhenPopupMenu([&window, languages](QMenu* settings) {
+        QTest::mouseMove(settings, settings->actionGeometry(window.bbLanguage).center());
+        settings->setActiveAction(window.bbLanguage);
+        QTest::keyClick(settings, Qt::Key_Right);
+        ASSERT_TRUE(languages->isVisible());
+        QTest::mouseClick(languages, Qt::LeftButton, {}, languages->actionGeometry(window.bbLang1033).center());
+    });
+    for (QToolButton* button : window.pmApp->findChildren<QToolButton*>())
+        if (button->defaultAction() == window.bbSettings) QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_FALSE(languages->isVisible());
+    EXPECT_FALSE(window.pmApp->isVisible());
 }
 
 TEST_F(LanguageSwitchTest, ASwitchChangesEveryCaptionAndTellsThePlugins) {
