@@ -15,8 +15,10 @@ std::optional<std::uint32_t> FromMagnitude(std::uint64_t magnitude, bool negativ
     return static_cast<std::uint32_t>(-static_cast<std::int64_t>(magnitude));
 }
 
-std::optional<std::uint32_t> TextNumber(const QString& value) {
-    const QString text = value.trimmed();
+}  // namespace
+
+std::optional<std::uint32_t> ImportPhoneNumber(QStringView value) {
+    const QStringView text = value.trimmed();
     qsizetype i = 0;
     const bool negative = !text.isEmpty() && text[0] == u'-';
     if (!text.isEmpty() && (text[0] == u'-' || text[0] == u'+')) ++i;
@@ -32,8 +34,6 @@ std::optional<std::uint32_t> TextNumber(const QString& value) {
     return FromMagnitude(magnitude, negative);
 }
 
-}  // namespace
-
 std::optional<std::uint32_t> ImportPhoneNumber(const QVariant& value) {
     switch (value.typeId()) {
         case QMetaType::Int: case QMetaType::Short: case QMetaType::Char: case QMetaType::SChar:
@@ -45,7 +45,7 @@ std::optional<std::uint32_t> ImportPhoneNumber(const QVariant& value) {
         case QMetaType::ULongLong:
             return FromMagnitude(value.toULongLong(), false);
         case QMetaType::QString:
-            return TextNumber(value.toString());
+            return ImportPhoneNumber(QStringView(value.toString()));
         default:
             return 0;
     }

@@ -6,8 +6,11 @@
 // above 4294967295, or below -2147483648, has no 32-bit value: none is answered, and the row is
 // skipped like any other number longer than the directory's.
 
+#include <QStringView>
 #include <QVariant>
 #include <cstdint>
 #include <optional>
 
 std::optional<std::uint32_t> ImportPhoneNumber(const QVariant& value);
+// The same for a text value.
+std::optional<std::uint32_t> ImportPhoneNumber(QStringView value);

@@ -6,7 +6,7 @@
 #include "app/importrun/accesstable.h"
 #include "app/importrun/dbfdataset.h"
 #include "app/importrun/dsdatasource.h"
-#include "app/importrun/importphone.h"
+#include "app/importrun/importentry.h"
 #include "app/importrun/importrow.h"
 #include "app/importrun/textdatasource.h"
 #include "engine/core/errors.h"
@@ -15,7 +15,6 @@
 #include "engine/datafile/openbracket.h"
 #include "engine/language/resformat.h"
 #include "engine/language/resstrings.h"
-#include "engine/records/textpool.h"
 #include "engine/writer/phonecreator.h"
 
 namespace {
@@ -27,13 +26,6 @@ constexpr int kInformationTitle = 64609;
 // Pending messages are processed, and the progress shown, every this many rows or records.
 constexpr int kReportEvery = 100;
 constexpr int kFullBar = 100;
-
-// Replaces the record's texts by the pool's copies, so that the entries kept by the writer share
-// the names, towns and streets they repeat.
-void ShareTexts(TPhoneRecord& rec, TTextPool& pool) {
-    for (TRecordPart part : {rpLastName, rpFirstName, rpMiddleName, rpStreet, rpBuildingC, rpTown, rpFlatC})
-        SetPartText(rec, part, pool.Shared(GetPartText(rec, part)));
-}
 
 // Forgets the page of a run when the run ends, however it ends.
 struct TPageOfRun {
@@ -111,8 +103,7 @@ void TImportRun::LoadExistingData(TPhoneCreator& creator, bool stopWhenCancelled
 
 void TImportRun::LoadRows(TPhoneCreator& creator, TQVDataSource& source) {
     const TImportRow row(source, Settings.FieldMap);
-    TTextPool pool;
-    TPhoneRecord rec;
+    TImportEntryMaker maker;
     for (int c = 0; !source.Eof(); source.Next()) {
         if (c % kReportEvery == 0) {
             ShowLabel(ResFormat(kLoadingData, {c}));
@@ -120,14 +111,11 @@ void TImportRun::LoadRows(TPhoneCreator& creator, TQVDataSource& source) {
             if (page_->Cancelled()) return;
         }
         ++c;
-        ClearRecord(rec);
-        const std::optional<std::uint32_t> phone = ImportPhoneNumber(row.Value(itPhone));
+        const std::optional<std::uint32_t> phone = row.PhoneNumber();
         if (!phone || DecimalDigits(*phone) > Settings.Digits) continue;
-        SetPartInt(rec, rpPhone, static_cast<std::int32_t>(*phone));
-        SetImportedNames(rec, row);
-        SetImportedAddress(rec, row);
-        ShareTexts(rec, pool);
-        creator.AddRecord(rec);
+        const TImportedEntry& e = maker.Make(row, *phone);
+        creator.AddItem(e.Phone, e.LastName, e.FirstName, e.MiddleName, e.Town, e.Street, e.Building, e.BuildingC,
+                        e.Flat, e.FlatC);
     }
 }
 

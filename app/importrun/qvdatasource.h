@@ -7,7 +7,9 @@
 // while not Eof(), use the current row's values, then Next().
 
 #include <QString>
+#include <QStringView>
 #include <QVariant>
+#include <optional>
 
 class TQVDataSource {
 public:
@@ -18,6 +20,9 @@ public:
     virtual QString FieldName(int index) = 0;
     // The value of field `index` in the current row; an invalid variant is a null value.
     virtual QVariant FieldValue(int index) = 0;
+    // For a source whose values are all texts: the value of field `index` in the current row,
+    // without a copy, valid until Next(). Other sources answer none, and FieldValue tells.
+    virtual std::optional<QStringView> FieldText(int) { return std::nullopt; }
     // Moves to the following row. Throws when the source cannot be read further.
     virtual void Next() = 0;
     // True when there is no current row.

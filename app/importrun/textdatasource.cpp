@@ -1,5 +1,7 @@
 #include "app/importrun/textdatasource.h"
 
+#include <limits>
+
 namespace {
 
 constexpr char16_t kByteOrderMark = 0xFEFF;
@@ -24,44 +26,39 @@ TTextDataSource::TTextDataSource(const QString& fileName, std::uint16_t codePage
     ReadHeader();
 }
 
-QStringList TTextDataSource::SplitLine(QStringView line) const {
-    QStringList fields;
+void TTextDataSource::SplitLine(std::size_t most) {
+    const QStringView line(line_);
+    fields_.clear();
     qsizetype from = 0;
-    while (from < line.size()) {
+    while (from < line.size() && fields_.size() < most) {
         qsizetype end = line.indexOf(Separator, from);
         if (end < 0) end = line.size();
-        fields.append(Trimmed(line.sliced(from, end - from)).toString());
+        fields_.push_back(Trimmed(line.sliced(from, end - from)));
         from = end + 1;
     }
-    return fields;
 }
 
 void TTextDataSource::ReadHeader() {
-    QString line;
-    if (!TextFile.ReadLine(line)) {
+    if (!TextFile.ReadLine(line_)) {
         eof_ = true;
         return;
     }
-    if (line.startsWith(QChar(kByteOrderMark))) line.remove(0, 1);
-    const QStringList fields = SplitLine(line);
+    if (line_.startsWith(QChar(kByteOrderMark))) line_.remove(0, 1);
+    SplitLine(std::numeric_limits<std::size_t>::max());
     if (FirstRowNames) {
-        FNames = fields;
+        for (QStringView name : fields_) FNames.append(name.toString());
         ReadRow();
         return;
     }
-    for (int k = 1; k <= fields.size(); ++k) FNames.append(NumberedFieldName(k));
-    FValues.assign(fields.begin(), fields.end());
+    for (std::size_t k = 1; k <= fields_.size(); ++k) FNames.append(NumberedFieldName(static_cast<int>(k)));
 }
 
 void TTextDataSource::ReadRow() {
-    QString line;
-    if (!TextFile.ReadLine(line)) {
+    if (!TextFile.ReadLine(line_)) {
         eof_ = true;
         return;
     }
-    QStringList fields = SplitLine(line);
-    const int count = FieldCount();
-    if (fields.size() > count) fields.resize(count);
-    FValues.assign(fields.begin(), fields.end());
-    FValues.resize(static_cast<std::size_t>(count), QVariant(QString()));
+    const auto count = static_cast<std::size_t>(FieldCount());
+    SplitLine(count);
+    fields_.resize(count);
 }

@@ -13,8 +13,10 @@
 #include <QChar>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 #include <QVariant>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "app/importrun/qvdatasource.h"
@@ -27,20 +29,23 @@ public:
 
     int FieldCount() override { return static_cast<int>(FNames.size()); }
     QString FieldName(int index) override { return FNames.at(index); }
-    QVariant FieldValue(int index) override { return FValues.at(static_cast<std::size_t>(index)); }
+    QVariant FieldValue(int index) override { return FieldView(index).toString(); }
+    std::optional<QStringView> FieldText(int index) override { return FieldView(index); }
     void Next() override { ReadRow(); }
     bool Eof() override { return eof_; }
 
 private:
+    QStringView FieldView(int index) const { return fields_.at(static_cast<std::size_t>(index)); }
     void ReadHeader();
     void ReadRow();
-    // The fields of one converted line.
-    QStringList SplitLine(QStringView line) const;
+    // Splits line_ into fields_, at most `most` of them.
+    void SplitLine(std::size_t most);
 
     TTextLineReader TextFile;  // the open file, in its code page
     QChar Separator;
     bool FirstRowNames;
-    std::vector<QVariant> FValues;
+    QString line_;                      // the current row's line, its buffer reused
+    std::vector<QStringView> fields_;   // the current row's fields, in line_
     QStringList FNames;
     bool eof_ = false;
 };

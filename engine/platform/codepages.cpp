@@ -82,7 +82,7 @@ void CheckConversion(UErrorCode status, const char* failure, int codePage) {
                                     .arg(QLatin1StringView(u_errorName(status))));
 }
 
-int32_t ToUnicode(UConverter* converter, const QByteArray& bytes, QString& text,
+int32_t ToUnicode(UConverter* converter, QByteArrayView bytes, QString& text,
                   UErrorCode& status) {
     return ucnv_toUChars(converter, reinterpret_cast<UChar*>(text.data()),
                          static_cast<int32_t>(text.size()), bytes.constData(),
@@ -134,12 +134,20 @@ QByteArray EncodeTextWithReferences(const QString& text, int codePage) {
 }
 
 QString DecodeText(const QByteArray& bytes, int codePage) {
+    QString text;
+    DecodeTextInto(bytes, codePage, text);
+    return text;
+}
+
+void DecodeTextInto(QByteArrayView bytes, int codePage, QString& text) {
     UConverter* converter = ConverterFor(codePage);
-    if (bytes.isEmpty())
-        return {};
+    if (bytes.isEmpty()) {
+        text.clear();
+        return;
+    }
     const int32_t length = ConversionLength(bytes.size(), codePage);
     // Two units per byte hold every table ICU ships; a longer mapping asks for a second pass.
-    QString text(2 * length, Qt::Uninitialized);
+    text.resize(2 * length);
     UErrorCode status = U_ZERO_ERROR;
     int32_t written = ToUnicode(converter, bytes, text, status);
     if (status == U_BUFFER_OVERFLOW_ERROR) {
@@ -149,7 +157,6 @@ QString DecodeText(const QByteArray& bytes, int codePage) {
     }
     CheckConversion(status, "Bytes cannot be read in", codePage);
     text.truncate(written);
-    return text;
 }
 
 const QString& SingleByteUnits(int codePage) {

@@ -7,6 +7,7 @@
 // UTF-16LE, 65001 UTF-8), and the table of code pages the export and the import offer.
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <vector>
 
@@ -28,6 +29,9 @@ QByteArray EncodeText(const QString& text, int codePage);
 QByteArray EncodeTextWithReferences(const QString& text, int codePage);
 // The bytes read in the code page. Throws InvalidValueError for an unknown code page.
 QString DecodeText(const QByteArray& bytes, int codePage);
+// The same into `text`, whose buffer is kept from call to call: a reader of many lines converts
+// each without allocating.
+void DecodeTextInto(QByteArrayView bytes, int codePage, QString& text);
 
 // For a code page of single bytes, the unit each byte 0 to 255 reads as; empty for any other
 // (UTF-16, UTF-8, the code pages of two-byte characters). Made once per code page and thread.

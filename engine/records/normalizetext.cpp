@@ -2,6 +2,8 @@
 
 #include "engine/records/records.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr char16_t kApostrophe = u'\'';
@@ -27,14 +29,14 @@ bool IsLetterOrDigit(QChar c) {
 }
 
 // A quote inside a word ("д`Артаньян", "O'Brien") is an apostrophe; any other is a double quote.
-QChar NormalizedQuote(const QString& text, qsizetype i) {
+QChar NormalizedQuote(QStringView text, qsizetype i) {
     const bool insideWord = i > 0 && i + 1 < text.size() && IsLetterOrDigit(text[i - 1]) &&
                             IsLetterOrDigit(text[i + 1]);
     return insideWord ? QChar(kApostrophe) : QChar(kDoubleQuote);
 }
 
 // A letter continues its word after a letter, a digit or an apostrophe, and starts one otherwise.
-QChar ProperCaseLetter(const QString& result, qsizetype i) {
+QChar ProperCaseLetter(QStringView result, qsizetype i) {
     if (i == 0)
         return result[i].toUpper();
     const QChar before = result[i - 1];
@@ -45,12 +47,25 @@ QChar ProperCaseLetter(const QString& result, qsizetype i) {
 }  // namespace
 
 QString NormalizeText(const QString& text, bool properCase) {
-    QString result = text;
+    if (text.isEmpty())
+        return text;
+    QString result;
+    NormalizeTextInto(text, properCase, result);
+    return result;
+}
+
+void NormalizeTextInto(QStringView text, bool properCase, QString& result) {
+    if (text.isEmpty()) {
+        result.truncate(0);
+        return;
+    }
+    result.resize(text.size());
+    QChar* units = result.data();
+    std::copy(text.begin(), text.end(), units);
     for (qsizetype i = 0; i < text.size(); ++i) {
         if (IsQuote(text[i]))
-            result[i] = NormalizedQuote(text, i);
+            units[i] = NormalizedQuote(text, i);
         else if (properCase && text[i].isLetter())
-            result[i] = ProperCaseLetter(result, i);
+            units[i] = ProperCaseLetter(QStringView(units, i + 1), i);
     }
-    return result;
 }

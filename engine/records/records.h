@@ -86,6 +86,8 @@ QString QueryToText(const TQuery& query);
 
 // Text and number helpers.
 QString NormalizeText(const QString& text, bool properCase);
+// The same into `result`, whose buffer is kept from call to call.
+void NormalizeTextInto(QStringView text, bool properCase, QString& result);
 int CompareNatural(const QString& a, const QString& b, std::uint16_t locale, bool caseSensitive);
 // -1, 0 or 1; -2 when the comparison cannot be made in that locale.
 int LocaleCompare(QStringView a, QStringView b, std::uint16_t locale, bool caseSensitive);
