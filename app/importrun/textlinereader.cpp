@@ -21,6 +21,27 @@ TTextLineReader::TTextLineReader(const QString& fileName, int codePage)
         throw InvalidValueError(QString("%1: code page %2 is not available").arg(fileName).arg(codePage));
     if (!file_.open(QIODevice::ReadOnly))
         throw FileAccessError(QString("%1: cannot open the text file: %2").arg(fileName, file_.errorString()));
+    byteUnits_ = SingleByteUnits(codePage);
+}
+
+bool TTextLineReader::DecodeWellFormedUtf8(QByteArrayView bytes, QString& line) {
+    utf8_.resetState();
+    line.resize(utf8_.requiredSpace(bytes.size()));
+    const QChar* end = utf8_.appendToBuffer(line.data(), bytes);
+    line.truncate(end - line.constData());
+    return !utf8_.hasError();
+}
+
+void TTextLineReader::Decode(QByteArrayView bytes, QString& line) {
+    if (!byteUnits_.isEmpty()) {
+        line.resize(bytes.size());
+        const QChar* units = byteUnits_.constData();
+        QChar* unit = line.data();
+        for (const char byte : bytes) *unit++ = units[static_cast<unsigned char>(byte)];
+        return;
+    }
+    if (codePage_ == kCodePageUtf8 && DecodeWellFormedUtf8(bytes, line)) return;
+    DecodeTextInto(bytes, codePage_, line);
 }
 
 qsizetype TTextLineReader::FindLineFeed(qsizetype from) const {
@@ -35,7 +56,7 @@ qsizetype TTextLineReader::FindLineFeed(qsizetype from) const {
     return -1;
 }
 
-QString TTextLineReader::TakeLine(qsizetype end, bool endsAtLineFeed) {
+void TTextLineReader::TakeLine(qsizetype end, bool endsAtLineFeed, QString& line) {
     qsizetype lineEnd = end;
     if (endsAtLineFeed && lineEnd - start_ >= unitSize_) {
         const char* unit = buffer_.constData() + lineEnd - unitSize_;
@@ -43,9 +64,8 @@ QString TTextLineReader::TakeLine(qsizetype end, bool endsAtLineFeed) {
                                              : unit[bigEndian_ ? 1 : 0] == '\r' && unit[bigEndian_ ? 0 : 1] == 0;
         if (isReturn) lineEnd -= unitSize_;
     }
-    const QString line = DecodeText(buffer_.mid(start_, lineEnd - start_), codePage_);
+    Decode(QByteArrayView(buffer_.constData() + start_, lineEnd - start_), line);
     start_ = endsAtLineFeed ? end + unitSize_ : end;
-    return line;
 }
 
 bool TTextLineReader::ReadMore() {
@@ -68,13 +88,13 @@ bool TTextLineReader::ReadLine(QString& line) {
     for (;;) {
         const qsizetype lineFeed = FindLineFeed(start_ + searched);
         if (lineFeed >= 0) {
-            line = TakeLine(lineFeed, true);
+            TakeLine(lineFeed, true, line);
             return true;
         }
         searched = (buffer_.size() - start_) / unitSize_ * unitSize_;
         if (!ReadMore()) break;
     }
     if (start_ >= buffer_.size()) return false;
-    line = TakeLine(buffer_.size(), false);
+    TakeLine(buffer_.size(), false, line);
     return true;
 }

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <QString>
+#include <QStringDecoder>
 
 class TTextLineReader {
 public:
@@ -13,15 +14,20 @@ public:
     // InvalidValueError when the code page is not available.
     TTextLineReader(const QString& fileName, int codePage);
 
-    // The next line without its end; false once no line is left. Throws FileAccessError when
-    // the file cannot be read.
+    // The next line without its end, into `line` (its buffer is reused); false once no line is
+    // left. Throws FileAccessError when the file cannot be read.
     bool ReadLine(QString& line);
 
 private:
     // The position of the next LF unit at or after `from` (a unit boundary), or -1.
     qsizetype FindLineFeed(qsizetype from) const;
-    // The line of buffer_[start_, end) converted, its CR before an LF taken off.
-    QString TakeLine(qsizetype end, bool endsAtLineFeed);
+    // The line of buffer_[start_, end) converted into `line`, its CR before an LF taken off.
+    void TakeLine(qsizetype end, bool endsAtLineFeed, QString& line);
+    // Converts the bytes of one line into `line`: a code page of single bytes by its table, UTF-8
+    // by Qt's decoder when the line is well-formed (where every decoder agrees), any other line
+    // by the code page's converter.
+    void Decode(QByteArrayView bytes, QString& line);
+    bool DecodeWellFormedUtf8(QByteArrayView bytes, QString& line);
     // Appends the next block of the file; false at its end.
     bool ReadMore();
 
@@ -29,6 +35,8 @@ private:
     QByteArray buffer_;
     qsizetype start_ = 0;  // where the next line begins in buffer_
     int codePage_;
+    QString byteUnits_;    // of a code page of single bytes, the unit of each byte
+    QStringDecoder utf8_{QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom};
     int unitSize_;         // 1, or 2 for UTF-16
     bool bigEndian_;
     bool atEnd_ = false;

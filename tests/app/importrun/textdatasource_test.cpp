@@ -82,6 +82,48 @@ INSTANTIATE_TEST_SUITE_P(
                  {{kLongText}, {"1"}}}),
     [](const testing::TestParamInfo<TextCase>& info) { return std::string(info.param.name); });
 
+// A line's bytes read as the code page's converter reads the line, well-formed or not.
+struct LineCase {
+    const char* name;
+    QByteArray line;
+    int codePage;
+};
+
+void PrintTo(const LineCase& c, std::ostream* os) { *os << c.name; }
+
+QByteArray BytesFrom(int first, int last) {
+    QByteArray bytes;
+    for (int byte = first; byte <= last; ++byte)
+        if (byte != '|') bytes.append(static_cast<char>(byte));
+    return bytes;
+}
+
+class LineBytes : public testing::TestWithParam<LineCase> {};
+
+TEST_P(LineBytes, ReadAsTheConverterReadsThem) {
+    TempFolder folder;
+    folder.WriteFile("in.txt", "name\n" + GetParam().line + "\n");
+    TTextDataSource source(folder.File("in.txt"), static_cast<std::uint16_t>(GetParam().codePage), u'|', true);
+    ASSERT_FALSE(source.Eof());
+    EXPECT_EQ(source.FieldValue(0).toString(), DecodeText(GetParam().line, GetParam().codePage));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LineBytes,
+    testing::Values(LineCase{"utf8Cyrillic", "Иванов Пётр", 65001},
+                    LineCase{"utf8FourByteCharacter", "\xF0\x9F\x98\x80" "a", 65001},
+                    LineCase{"utf8MarkInALaterLineStays", "\xEF\xBB\xBF" "a", 65001},
+                    LineCase{"utf8Overlong", "a\xC0\xAF" "b", 65001},
+                    LineCase{"utf8Surrogate", "a\xED\xA0\x80" "b", 65001},
+                    LineCase{"utf8BeyondUnicode", "a\xF4\x90\x80\x80" "b", 65001},
+                    LineCase{"utf8CutAtTheLineEnd", "a\xD0", 65001},
+                    LineCase{"utf8LoneContinuationByte", "a\x80" "b", 65001},
+                    LineCase{"utf8Nul", QByteArray("a\0b", 3), 65001},
+                    LineCase{"cp1251EveryByte", BytesFrom(0x21, 0xFF), 1251},
+                    LineCase{"cp866EveryByte", BytesFrom(0x21, 0xFF), 866},
+                    LineCase{"cp932TwoByteCharacters", "\x82\xA0\x88\x9F" "a", 932}),
+    [](const testing::TestParamInfo<LineCase>& info) { return std::string(info.param.name); });
+
 TEST(TextSource, AFileThatCannotBeOpenedIsNamed) {
     TempFolder folder;
     try {
