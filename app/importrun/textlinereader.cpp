@@ -10,6 +10,65 @@ namespace {
 constexpr qsizetype kBlockSize = 1 << 16;
 constexpr int kCodePageUtf16BigEndian = 1201;
 
+// What the lead byte of a UTF-8 sequence opens: the sequence's length (0 for a byte that opens
+// none), the code point bits it holds and the smallest code point of that length.
+struct TUtf8Lead {
+    int length;
+    char32_t bits;
+    char32_t lowest;
+};
+
+TUtf8Lead Utf8Lead(unsigned char lead) {
+    if (lead >= 0xC2 && lead <= 0xDF) return {2, lead & 0x1Fu, 0x80};
+    if (lead >= 0xE0 && lead <= 0xEF) return {3, lead & 0x0Fu, 0x800};
+    if (lead >= 0xF0 && lead <= 0xF4) return {4, lead & 0x07u, 0x10000};
+    return {0, 0, 0};
+}
+
+constexpr char32_t kNoCodePoint = 0xFFFFFFFF;
+
+// The code point of the UTF-8 sequence at `in` when it is one well-formed character (complete
+// before `end`, not overlong, no surrogate, at most U+10FFFF); kNoCodePoint otherwise.
+char32_t SequenceCodePoint(const unsigned char* in, const unsigned char* end, const TUtf8Lead& lead) {
+    if (lead.length == 0 || end - in < lead.length) return kNoCodePoint;
+    char32_t codePoint = lead.bits;
+    for (int k = 1; k < lead.length; ++k) {
+        if ((in[k] & 0xC0) != 0x80) return kNoCodePoint;
+        codePoint = (codePoint << 6) | (in[k] & 0x3Fu);
+    }
+    const bool wellFormed =
+        codePoint >= lead.lowest && codePoint <= 0x10FFFF && (codePoint < 0xD800 || codePoint > 0xDFFF);
+    return wellFormed ? codePoint : kNoCodePoint;
+}
+
+// Decodes `bytes` into `line` when they are well-formed UTF-8, where every decoder agrees; false
+// at the first byte that is not (then `line` holds a part).
+bool DecodeWellFormedUtf8(QByteArrayView bytes, QString& line) {
+    line.resize(bytes.size());  // never more units than bytes
+    char16_t* const first = reinterpret_cast<char16_t*>(line.data());
+    char16_t* out = first;
+    const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
+    const auto* const end = in + bytes.size();
+    while (in < end) {
+        if (*in < 0x80) {
+            *out++ = *in++;
+            continue;
+        }
+        const TUtf8Lead lead = Utf8Lead(*in);
+        const char32_t codePoint = SequenceCodePoint(in, end, lead);
+        if (codePoint == kNoCodePoint) return false;
+        in += lead.length;
+        if (QChar::requiresSurrogates(codePoint)) {
+            *out++ = QChar::highSurrogate(codePoint);
+            *out++ = QChar::lowSurrogate(codePoint);
+        } else {
+            *out++ = static_cast<char16_t>(codePoint);
+        }
+    }
+    line.truncate(out - first);
+    return true;
+}
+
 }  // namespace
 
 TTextLineReader::TTextLineReader(const QString& fileName, int codePage)
@@ -22,14 +81,6 @@ TTextLineReader::TTextLineReader(const QString& fileName, int codePage)
     if (!file_.open(QIODevice::ReadOnly))
         throw FileAccessError(QString("%1: cannot open the text file: %2").arg(fileName, file_.errorString()));
     byteUnits_ = SingleByteUnits(codePage);
-}
-
-bool TTextLineReader::DecodeWellFormedUtf8(QByteArrayView bytes, QString& line) {
-    utf8_.resetState();
-    line.resize(utf8_.requiredSpace(bytes.size()));
-    const QChar* end = utf8_.appendToBuffer(line.data(), bytes);
-    line.truncate(end - line.constData());
-    return !utf8_.hasError();
 }
 
 void TTextLineReader::Decode(QByteArrayView bytes, QString& line) {

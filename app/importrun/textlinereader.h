@@ -6,7 +6,6 @@
 #include <QByteArray>
 #include <QFile>
 #include <QString>
-#include <QStringDecoder>
 
 class TTextLineReader {
 public:
@@ -23,11 +22,9 @@ private:
     qsizetype FindLineFeed(qsizetype from) const;
     // The line of buffer_[start_, end) converted into `line`, its CR before an LF taken off.
     void TakeLine(qsizetype end, bool endsAtLineFeed, QString& line);
-    // Converts the bytes of one line into `line`: a code page of single bytes by its table, UTF-8
-    // by Qt's decoder when the line is well-formed (where every decoder agrees), any other line
-    // by the code page's converter.
+    // Converts the bytes of one line into `line`: a code page of single bytes by its table,
+    // well-formed UTF-8 directly, any other line by the code page's converter.
     void Decode(QByteArrayView bytes, QString& line);
-    bool DecodeWellFormedUtf8(QByteArrayView bytes, QString& line);
     // Appends the next block of the file; false at its end.
     bool ReadMore();
 
@@ -36,7 +33,6 @@ private:
     qsizetype start_ = 0;  // where the next line begins in buffer_
     int codePage_;
     QString byteUnits_;    // of a code page of single bytes, the unit of each byte
-    QStringDecoder utf8_{QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom};
     int unitSize_;         // 1, or 2 for UTF-16
     bool bigEndian_;
     bool atEnd_ = false;
