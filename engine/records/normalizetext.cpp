@@ -3,6 +3,8 @@
 #include "engine/records/records.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 
 namespace {
 
@@ -24,24 +26,54 @@ bool IsQuote(QChar c) {
     }
 }
 
-bool IsLetterOrDigit(QChar c) {
-    return c.isLetter() || c.isDigit();
-}
+// The letter, digit and case facts of the units below U+0800 (Latin, Greek, Cyrillic and their
+// neighbours), taken once from QChar: names and addresses ask for them unit by unit. Other units
+// are asked of QChar each time.
+class TUnitFacts {
+public:
+    static const TUnitFacts& Get() {
+        static const TUnitFacts facts;
+        return facts;
+    }
+
+    bool IsLetter(QChar c) const { return Covers(c) ? kinds_[c.unicode()] == kLetter : c.isLetter(); }
+    bool IsLetterOrDigit(QChar c) const { return Covers(c) ? kinds_[c.unicode()] != kOther : c.isLetter() || c.isDigit(); }
+    QChar Upper(QChar c) const { return Covers(c) ? QChar(upper_[c.unicode()]) : c.toUpper(); }
+    QChar Lower(QChar c) const { return Covers(c) ? QChar(lower_[c.unicode()]) : c.toLower(); }
+
+private:
+    static constexpr char16_t kCovered = 0x800;
+    enum Kind : std::uint8_t { kOther, kLetter, kDigit };
+
+    TUnitFacts() {
+        for (char16_t unit = 0; unit < kCovered; ++unit) {
+            const QChar c(unit);
+            kinds_[unit] = c.isLetter() ? kLetter : c.isDigit() ? kDigit : kOther;
+            upper_[unit] = c.toUpper().unicode();
+            lower_[unit] = c.toLower().unicode();
+        }
+    }
+    static bool Covers(QChar c) { return c.unicode() < kCovered; }
+
+    std::array<Kind, kCovered> kinds_{};
+    std::array<char16_t, kCovered> upper_{};
+    std::array<char16_t, kCovered> lower_{};
+};
 
 // A quote inside a word ("д`Артаньян", "O'Brien") is an apostrophe; any other is a double quote.
-QChar NormalizedQuote(QStringView text, qsizetype i) {
-    const bool insideWord = i > 0 && i + 1 < text.size() && IsLetterOrDigit(text[i - 1]) &&
-                            IsLetterOrDigit(text[i + 1]);
+QChar NormalizedQuote(const TUnitFacts& facts, QStringView text, qsizetype i) {
+    const bool insideWord = i > 0 && i + 1 < text.size() && facts.IsLetterOrDigit(text[i - 1]) &&
+                            facts.IsLetterOrDigit(text[i + 1]);
     return insideWord ? QChar(kApostrophe) : QChar(kDoubleQuote);
 }
 
 // A letter continues its word after a letter, a digit or an apostrophe, and starts one otherwise.
-QChar ProperCaseLetter(QStringView result, qsizetype i) {
+QChar ProperCaseLetter(const TUnitFacts& facts, QStringView result, qsizetype i) {
     if (i == 0)
-        return result[i].toUpper();
+        return facts.Upper(result[i]);
     const QChar before = result[i - 1];
-    const bool continuesWord = IsLetterOrDigit(before) || before == kApostrophe;
-    return continuesWord ? result[i].toLower() : result[i].toUpper();
+    const bool continuesWord = facts.IsLetterOrDigit(before) || before == kApostrophe;
+    return continuesWord ? facts.Lower(result[i]) : facts.Upper(result[i]);
 }
 
 }  // namespace
@@ -62,10 +94,11 @@ void NormalizeTextInto(QStringView text, bool properCase, QString& result) {
     result.resize(text.size());
     QChar* units = result.data();
     std::copy(text.begin(), text.end(), units);
+    const TUnitFacts& facts = TUnitFacts::Get();
     for (qsizetype i = 0; i < text.size(); ++i) {
         if (IsQuote(text[i]))
-            units[i] = NormalizedQuote(text, i);
-        else if (properCase && text[i].isLetter())
-            units[i] = ProperCaseLetter(QStringView(units, i + 1), i);
+            units[i] = NormalizedQuote(facts, text, i);
+        else if (properCase && facts.IsLetter(text[i]))
+            units[i] = ProperCaseLetter(facts, QStringView(units, i + 1), i);
     }
 }

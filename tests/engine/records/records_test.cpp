@@ -44,6 +44,9 @@ TEST(NormalizeText, QuotesAndProperCase) {
         {u"3-я улица", true, u"3-Я Улица"},
         {u"ivan2nd", true, u"Ivan2nd"},
         {u"ООО \u00ABРОМАШКА\u00BB", true, u"Ооо \"Ромашка\""},
+        {u"ΆΛΦΑ βήτα ǆemal", true, u"Άλφα Βήτα Ǆemal"},
+        {u"ḁḂ ḃ٣ḃ", true, u"Ḁḃ Ḃ٣ḃ"},
+        {u"ḃ'ḃ x`٣", false, u"ḃ'ḃ x'٣"},
         {u"", true, u""},
     };
     for (const auto& c : cases) {
