@@ -33,6 +33,10 @@ long long TWriteSeam::Write(int fd, const char* data, long long size) {
     return ::write(fd, data, static_cast<std::size_t>(size));
 }
 
+void TWriteSeam::StartWriteback(int fd, long long offset, long long size) {
+    ::sync_file_range(fd, offset, size, SYNC_FILE_RANGE_WRITE);
+}
+
 bool TWriteSeam::Sync(int fd) { return ::fsync(fd) == 0; }
 
 bool TWriteSeam::CloseFile(int fd) { return ::close(fd) == 0; }
@@ -54,6 +58,13 @@ void TWriteSeam::Remove(const QByteArray& path) { ::unlink(path.constData()); }
 TWriteSeam& DefaultWriteSeam() {
     static TWriteSeam seam;
     return seam;
+}
+
+void TWritebackStarter::Written(int fd, long long size) {
+    if (!Due(size)) return;
+    const long long end = size - size % kWritebackStretch;
+    seam_.StartWriteback(fd, started_, end - started_);
+    started_ = end;
 }
 
 namespace {
@@ -94,7 +105,7 @@ constexpr qsizetype kGatherSize = 256 * 1024;
 }  // namespace
 
 TWholeFile::TWholeFile(const QString& path, TWriteSeam& seam)
-    : path_(path), target_(QFile::encodeName(path)), seam_(seam) {
+    : path_(path), target_(QFile::encodeName(path)), seam_(seam), writeback_(seam) {
     fd_ = seam_.OpenUnnamed(QFile::encodeName(QFileInfo(path_).absolutePath()));
     unnamed_ = fd_ >= 0;
     if (!unnamed_ && HasNoUnnamedFiles(errno)) {
@@ -134,7 +145,9 @@ void TWholeFile::WriteOut(QByteArrayView piece) {
         if (written <= 0) Fail("cannot write");
         data += written;
         left -= written;
+        size_ += written;
     }
+    writeback_.Written(fd_, size_);
 }
 
 void TWholeFile::Commit() {

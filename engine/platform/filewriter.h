@@ -26,6 +26,9 @@ public:
     virtual int OpenTemp(QByteArray& pathTemplate);
     // Writes part of `data`; answers the bytes written or -1.
     virtual long long Write(int fd, const char* data, long long size);
+    // Starts writing `size` bytes at `offset` out to the disk without waiting, so that the sync
+    // at the end waits only for what followed. A hint: a failure shows at the sync.
+    virtual void StartWriteback(int fd, long long offset, long long size);
     virtual bool Sync(int fd);
     virtual bool CloseFile(int fd);
     virtual bool Rename(const QByteArray& from, const QByteArray& to);
@@ -36,8 +39,26 @@ public:
 // The seam of the real file system.
 TWriteSeam& DefaultWriteSeam();
 
+// The bytes a file grows by before they are started on their way to the disk.
+inline constexpr long long kWritebackStretch = 8LL * 1024 * 1024;
+
+// Follows a file as it grows and starts each full stretch of kWritebackStretch bytes on its way
+// to the disk, so that the writeback of a large file overlaps its writing.
+class TWritebackStarter {
+public:
+    explicit TWritebackStarter(TWriteSeam& seam = DefaultWriteSeam()) : seam_(seam) {}
+    // Whether a file of `size` bytes has a full stretch not yet started.
+    bool Due(long long size) const { return size - started_ >= kWritebackStretch; }
+    // The file open as `fd` now holds `size` bytes, written one after the other.
+    void Written(int fd, long long size);
+
+private:
+    TWriteSeam& seam_;
+    long long started_ = 0;
+};
+
 // A file written whole or not at all, piece by piece, as above: Commit puts it in place of the
-// target. Dropped without Commit, or after a failure, it leaves no temporary file and the
+// target. Each stretch of kWritebackStretch bytes starts on its way to the disk once written. Dropped without Commit, or after a failure, it leaves no temporary file and the
 // target as it was. Every failure throws
 // FileAccessError naming the path, the step and the reason.
 class TWholeFile {
@@ -65,6 +86,8 @@ private:
     int fd_ = -1;
     bool unnamed_ = false;
     QByteArray gathered_;
+    long long size_ = 0;
+    TWritebackStarter writeback_;
 };
 
 // Writes the pieces one after another as the file `path`. Throws FileAccessError naming the

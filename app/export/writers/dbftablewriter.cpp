@@ -6,8 +6,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
+#include <memory>
 #include <utility>
 
 #include "engine/core/errors.h"
@@ -16,6 +19,10 @@
 #include "engine/platform/filewriter.h"
 
 namespace {
+
+// The digits of the largest number; the widest number field.
+constexpr int kMostNumberDigits = 10;
+constexpr int kMostNumberWidth = 20;
 
 // The name of the table in its temporary folder.
 constexpr char kTempName[] = "table";
@@ -48,12 +55,20 @@ void NoteErrno(const char* step) { NoteFailure(StepFailure(step)); }
     throw FileAccessError(fileName + QStringLiteral(": ") + StepFailure(step));
 }
 
+// The buffer of a file of shapelib's.
+constexpr std::size_t kStreamBuffer = 256 * 1024;
+
 // A file of shapelib's. A table is written record after record, each put in place with a seek
-// to where the last one ended; such a seek is skipped, so the writes stay buffered.
+// to where the last one ended; such a seek is skipped, so the writes stay buffered. As the table
+// grows, its written stretches are started on their way to the disk.
 struct THookedFile {
+    explicit THookedFile(FILE* file) : stream(file) { std::setvbuf(stream, buffer.get(), _IOFBF, kStreamBuffer); }
+
     FILE* stream;
+    std::unique_ptr<char[]> buffer = std::make_unique_for_overwrite<char[]>(kStreamBuffer);
     SAOffset position = 0;
     bool lastWrote = false;
+    TWritebackStarter writeback;
 };
 
 THookedFile* Hooked(SAFile file) { return reinterpret_cast<THookedFile*>(file); }
@@ -64,7 +79,7 @@ SAFile HookOpen(const char* fileName, const char* access) {
         NoteErrno("cannot create");
         return nullptr;
     }
-    return reinterpret_cast<SAFile>(new THookedFile{stream});
+    return reinterpret_cast<SAFile>(new THookedFile(stream));
 }
 
 SAOffset HookRead(void* data, SAOffset size, SAOffset count, SAFile file) {
@@ -83,6 +98,12 @@ SAOffset HookWrite(void* data, SAOffset size, SAOffset count, SAFile file) {
     if (written != count) NoteErrno("cannot write");
     hooked.position += written * size;
     hooked.lastWrote = true;
+    if (hooked.writeback.Due(hooked.position)) {
+        if (std::fflush(hooked.stream) == 0)
+            hooked.writeback.Written(::fileno(hooked.stream), hooked.position);
+        else
+            NoteErrno("cannot write");
+    }
     return written;
 }
 
@@ -206,10 +227,18 @@ void TDbfTableWriter::SetText(int field, const char* text) {
     CheckWritten(DBFWriteStringAttribute(table_, record_, field, text), field, QString::fromLatin1(text));
 }
 
+// A number field holds its decimal digits at its right end, blanks before them.
 void TDbfTableWriter::SetNumber(int field, std::uint32_t number) {
+    char digits[kMostNumberDigits];
+    const int length = static_cast<int>(std::to_chars(std::begin(digits), std::end(digits), number).ptr - digits);
+    const int width = FieldWidth(field);
+    if (length > width || width > kMostNumberWidth) return CheckWritten(false, field, QString::number(number));
+    char value[kMostNumberWidth + 1];
+    std::memset(value, ' ', static_cast<std::size_t>(width - length));
+    std::memcpy(value + width - length, digits, static_cast<std::size_t>(length));
+    value[width] = '\0';
     const TShapelibCall call(failure_);
-    CheckWritten(DBFWriteDoubleAttribute(table_, record_, field, static_cast<double>(number)), field,
-                 QString::number(number));
+    CheckWritten(DBFWriteAttributeDirectly(table_, record_, field, value), field, QString::number(number));
 }
 
 void TDbfTableWriter::CheckWritten(bool written, int field, const QString& value) {

@@ -5,10 +5,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <unistd.h>
 
 #include <csignal>
 #include <cerrno>
+#include <utility>
+#include <vector>
 
 #include "engine/core/errors.h"
 #include "engine/platform/filewriter.h"
@@ -180,6 +183,33 @@ TEST(WholeFile, DroppedBeforeCommitLeavesTheOldFileAndNoTemporaryFile) {
     }
     EXPECT_EQ(ReadWholeFile(path), "old");
     EXPECT_EQ(FilesIn(folder), QStringList{"target.txt"});
+}
+
+// Notes the stretches started on their way to the disk.
+class WritebackSeam : public TWriteSeam {
+public:
+    void StartWriteback(int, long long offset, long long size) override { started.push_back({offset, size}); }
+    std::vector<std::pair<long long, long long>> started;
+};
+
+TEST(WholeFile, StartsEachFullStretchOnItsWayToTheDiskOnceAndInOrder) {
+    TempFolder folder;
+    const QString path = folder.File("large.txt");
+    WritebackSeam seam;
+    TWholeFile file(path, seam);
+    // Pieces that do not end on a stretch's end, small and large, and a tail shorter than one.
+    const QByteArray small(100'000, 's');
+    const QByteArray large(3 * kWritebackStretch / 2, 'l');
+    long long size = 0;
+    for (const QByteArray* piece : {&small, &large, &small, &large, &small}) {
+        file.Write(*piece);
+        size += piece->size();
+    }
+    file.Commit();
+    const std::vector<std::pair<long long, long long>> stretches = {{0, kWritebackStretch},
+                                                                    {kWritebackStretch, 2 * kWritebackStretch}};
+    EXPECT_EQ(seam.started, stretches);
+    EXPECT_EQ(QFileInfo(path).size(), size);
 }
 
 TEST(PhoneCreatorSave, FailingTheWriteLeavesNoFile) {

@@ -154,4 +154,33 @@ TEST(DbfExport, HasTheTenFieldsOfTheTable) {
     DBFClose(table);
 }
 
+// A number field holds its digits at its right end, blanks before them, as dBASE readers expect.
+TEST(DbfExport, NumberFieldsHoldTheirDigitsAtTheRightEnd) {
+    TempFolder folder;
+    const IPtr<TSearchResults> results =
+        ResultsOver(folder, {{{Item(1234567, u"Short"_qs, {}, {}, {}, {}, 5),
+                               Item(4294967295u, u"Wide"_qs, {}, {}, {}, {}, 123456, {}, 98765)},
+                              1251,
+                              10}});
+    const QString path = folder.File(u"numbers.dbf"_qs);
+    ExportResults(*results, efDbf, path, 1251);
+    DBFHandle table = DBFOpen(QFile::encodeName(path).constData(), "rb");
+    ASSERT_TRUE(table);
+    const auto field = [table](int record, int f) {
+        const char* tuple = DBFReadTuple(table, record);
+        return tuple ? QByteArray(tuple + table->panFieldOffset[f], table->panFieldSize[f]) : QByteArray();
+    };
+    constexpr int kPhone = 0, kBuilding = 6, kFlat = 8;
+    struct NumberCase {
+        int record;
+        int field;
+        const char* bytes;
+    };
+    const NumberCase cases[] = {{0, kPhone, "   1234567"}, {0, kBuilding, "        5"}, {0, kFlat, "        0"},
+                                {1, kPhone, "4294967295"}, {1, kBuilding, "   123456"}, {1, kFlat, "    98765"}};
+    for (const NumberCase& c : cases)
+        EXPECT_EQ(field(c.record, c.field), c.bytes) << "record " << c.record << " field " << c.field;
+    DBFClose(table);
+}
+
 }  // namespace
