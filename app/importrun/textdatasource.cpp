@@ -54,6 +54,7 @@ void TTextDataSource::ReadHeader() {
 }
 
 void TTextDataSource::ReadRow() {
+    fields_.clear();  // they point into the line read over
     if (!TextFile.ReadLine(line_)) {
         eof_ = true;
         return;
