@@ -14,10 +14,9 @@ namespace {
 
 // Bytes read at once when reads follow one another.
 constexpr std::int64_t kReadAhead = 64 * 1024;
-// The block cache holds up to kMostCachedBlocks blocks (16 MB): the slot count is the file's
-// block count rounded up to a power of two, so a smaller file is cached whole without two blocks
-// sharing a slot. The slots' memory is taken from the system only where blocks are read.
-constexpr std::int64_t kMostCachedBlocks = 4096;
+// Reads that follow a scattered one for less than this many bytes (a search testing the next
+// records) are served from the cache; a longer run goes over to reading ahead.
+constexpr std::int64_t kShortRun = 4 * TFileReader::kLineSize;
 // Small reads elsewhere that go straight to the file before the cache is set up: a reader opened
 // for a record or two never allocates it.
 constexpr int kReadsBeforeCaching = 8;
@@ -34,7 +33,8 @@ QByteArray ReadFileWhole(const QString& path) {
     return bytes;
 }
 
-TFileReader::TFileReader(const QString& path) : file_(path) {
+TFileReader::TFileReader(const QString& path, std::int64_t cacheBytes)
+    : file_(path), cacheBytes_(std::max(cacheBytes, kLineSize * std::int64_t{kWays})) {
     // QFile takes no lock: others may read and write the file meanwhile.
     if (!file_.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         throw FileAccessError(QString("%1: cannot open: %2").arg(path, file_.errorString()));
@@ -52,54 +52,69 @@ const char* TFileReader::Locate(std::int64_t offset, std::int64_t size, const ch
                      QString("%1 bytes run past the end of the file (%2 bytes)").arg(size).arg(size_));
     if (size == 0) return buffer_.constData();
     const bool sequential = offset == nextSequential_;
+    if (!sequential) runStart_ = offset;
     nextSequential_ = offset + size;
     if (offset >= bufferOffset_ && offset + size <= bufferOffset_ + buffer_.size())
         return buffer_.constData() + (offset - bufferOffset_);
-    // A read that follows a scattered one (a search testing the next records) is served from the
-    // block that read cached, rather than reading ahead.
-    const bool useCache =
-        size <= kBlockSize && (sequential ? IsCached(offset) : ++scatteredReads_ > kReadsBeforeCaching);
-    if (useCache) return FromBlocks(offset, size, structure);
-    Fill(offset, sequential && size < kReadAhead ? std::min(kReadAhead, size_ - offset) : size, structure);
+    if (size <= kLineSize && UsesCache(offset, sequential)) return FromLines(offset, size, structure);
+    Fill(offset, sequential ? std::min(std::max(size, kReadAhead), size_ - offset) : size, structure);
     return buffer_.constData();
 }
 
-const char* TFileReader::FromBlocks(std::int64_t offset, std::int64_t size, const char* structure) {
-    const std::int64_t block = offset >> kBlockBits;
-    const std::int64_t within = offset & (kBlockSize - 1);
-    const std::size_t slot = CacheBlock(block, structure);
-    if (within + size <= kBlockSize) return SlotBytes(slot) + within;
-    // The first piece is copied before the next block is read, whichever slot that takes.
-    char* spare = SlotBytes(slotMask_ + 1);
-    const std::int64_t head = kBlockSize - within;
+bool TFileReader::UsesCache(std::int64_t offset, bool sequential) {
+    if (!sequential) return ++scatteredReads_ > kReadsBeforeCaching;
+    return slotBytes_ && (offset - runStart_ < kShortRun || Recent(offset >> kLineBits));
+}
+
+const char* TFileReader::FromLines(std::int64_t offset, std::int64_t size, const char* structure) {
+    const std::int64_t line = offset >> kLineBits;
+    const std::int64_t within = offset & (kLineSize - 1);
+    const std::size_t slot = CacheLine(line, structure);
+    if (within + size <= kLineSize) return SlotBytes(slot) + within;
+    // The first piece is copied before the next line is read, whichever slot that takes.
+    char* spare = SlotBytes(ways_.size());
+    const std::int64_t head = kLineSize - within;
     std::memcpy(spare, SlotBytes(slot) + within, static_cast<std::size_t>(head));
-    std::memcpy(spare + head, SlotBytes(CacheBlock(block + 1, structure)), static_cast<std::size_t>(size - head));
+    std::memcpy(spare + head, SlotBytes(CacheLine(line + 1, structure)), static_cast<std::size_t>(size - head));
     return spare;
 }
 
-bool TFileReader::IsCached(std::int64_t offset) const {
-    const std::int64_t block = offset >> kBlockBits;
-    return slotBlocks_[static_cast<std::size_t>(block) & slotMask_] == block;
+void TFileReader::SetUpCache() {
+    // As many sets as the file's lines need, up to the cache's room: a smaller file is cached
+    // whole. The slots' memory is taken from the system only where lines are read.
+    const std::int64_t fileLines = std::max<std::int64_t>((size_ + kLineSize - 1) >> kLineBits, 1);
+    const std::int64_t lines = std::min(fileLines, cacheBytes_ >> kLineBits);
+    const auto sets = std::bit_ceil(static_cast<std::size_t>((lines + kWays - 1) / kWays));
+    const std::size_t room = std::bit_floor(static_cast<std::size_t>(cacheBytes_ >> kLineBits) / kWays);
+    ways_.assign(std::min(sets, room) * kWays, TWay{});
+    for (std::size_t way = 0; way < ways_.size(); ++way) ways_[way].Slot = static_cast<std::uint32_t>(way);
+    setMask_ = ways_.size() / kWays - 1;
+    slotBytes_ = std::make_unique_for_overwrite<char[]>((ways_.size() + 1) << kLineBits);
 }
 
-std::size_t TFileReader::CacheBlock(std::int64_t block, const char* structure) {
-    if (!slotBytes_) {
-        const auto slotCount = std::bit_ceil(static_cast<std::size_t>(
-            std::clamp<std::int64_t>((size_ + kBlockSize - 1) >> kBlockBits, 1, kMostCachedBlocks)));
-        slotBlocks_.assign(slotCount, -1);
-        slotMask_ = slotCount - 1;
-        slotBytes_ = std::make_unique_for_overwrite<char[]>((slotCount + 1) << kBlockBits);
-    }
-    const std::size_t slot = static_cast<std::size_t>(block) & slotMask_;
-    if (slotBlocks_[slot] != block) {
-        slotBlocks_[slot] = -1;
-        const std::int64_t start = block << kBlockBits;
-        ReadExactly(start, std::min(kBlockSize, size_ - start), SlotBytes(slot), structure);
-        slotBlocks_[slot] = block;
-    }
-    return slot;
+TFileReader::TWay* TFileReader::Recent(std::int64_t line) {
+    TWay* set = SetOf(line);
+    for (std::size_t way = 0; way < kWays; ++way)
+        if (set[way].Line == line) {
+            std::rotate(set, set + way, set + way + 1);
+            return set;
+        }
+    return nullptr;
 }
 
+std::size_t TFileReader::CacheLine(std::int64_t line, const char* structure) {
+    if (!slotBytes_) SetUpCache();
+    if (const TWay* cached = Recent(line)) return cached->Slot;
+    // The least recently used way takes the line; it holds none while the read may fail.
+    TWay* set = SetOf(line);
+    TWay& oldest = set[kWays - 1];
+    oldest.Line = -1;
+    const std::int64_t start = line << kLineBits;
+    ReadExactly(start, std::min(kLineSize, size_ - start), SlotBytes(oldest.Slot), structure);
+    oldest.Line = line;
+    std::rotate(set, set + kWays - 1, set + kWays);
+    return set->Slot;
+}
 void TFileReader::Fill(std::int64_t offset, std::int64_t size, const char* structure) {
     buffer_.resize(size);
     try {

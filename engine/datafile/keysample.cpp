@@ -6,15 +6,15 @@
 
 namespace {
 
-// The key levels sampled: the first two key parts of the indexes (last and first name, town and
-// street). The record order needs none: its phones spread evenly enough for interpolation.
-int SampledLevels(TStoredOrder order) { return order == soRecords ? 0 : 2; }
-
 }  // namespace
+
+// The first key parts of the indexes (last, first and middle name; town, street and building).
+// The record order needs none: its phones spread evenly enough for interpolation.
+int TKeySample::LevelsOf(TStoredOrder order) { return order == soRecords ? 0 : kLevels; }
 
 TKeySample::TKeySample(TDataFile& file, TStoredOrder order)
     : file_(file), order_(order), count_(file.RecordCount()) {
-    for (int level = 0; level < SampledLevels(order); ++level) parts_.push_back(file.KeyPart(order, level));
+    for (int level = 0; level < LevelsOf(order); ++level) parts_.push_back(file.KeyPart(order, level));
     const TRecordPart first = file.KeyPart(order, 0);
     if (order == soRecords || file.Dictionary(first)) startsPart_ = first;
 }
@@ -50,42 +50,60 @@ std::int64_t TKeySample::StartSlot(std::int64_t bound) {
     return std::min((bound - startsBase_) >> startsShift_, startsCount_ - 1);
 }
 
-std::uint32_t TKeySample::SampledValue(int level, int sample) {
+const std::uint32_t* TKeySample::SampledValues(int sample) {
     const auto s = static_cast<std::size_t>(sample);
+    const std::size_t levels = parts_.size();
     if (known_.empty()) {
         const auto samples = static_cast<std::size_t>((count_ + kStep - 1) / kStep);
         known_.assign(samples, false);
-        values_.assign(parts_.size(), std::vector<std::uint32_t>(samples));
+        values_ = std::make_unique_for_overwrite<std::uint32_t[]>(samples * levels);
     }
+    std::uint32_t* values = values_.get() + s * levels;
     if (!known_[s]) {
         const int record = file_.RecordAt(sample * kStep, order_);
-        for (std::size_t l = 0; l < parts_.size(); ++l) values_[l][s] = file_.ReadRawValue(record, parts_[l]);
+        for (std::size_t l = 0; l < levels; ++l) values[l] = file_.ReadRawValue(record, parts_[l]);
         known_[s] = true;
     }
-    return values_[static_cast<std::size_t>(level)][s];
+    return values;
 }
 
-TSampleStretch TKeySample::Narrow(TRecordPart part, int first, int last, std::int64_t bound) {
-    const int level = Level(part);
-    const int low = (first + kStep - 1) / kStep;
-    const int high = std::min(last / kStep, (count_ - 1) / kStep);
-    // The first sampled position of low .. high holding a value at least `bound`, or high + 1.
-    int from = low, to = high + 1;
+template <typename Below>
+int TKeySample::FirstSampleNotBelow(int first, int last, Below below) {
+    int from = LowSample(first);
+    int to = HighSample(last) + 1;
     while (from < to) {
         const int middle = from + (to - from) / 2;
-        if (SampledValue(level, middle) < bound)
+        if (below(SampledValues(middle)))
             from = middle + 1;
         else
             to = middle;
     }
+    return from;
+}
+
+TSampleStretch TKeySample::Narrow(TRecordPart part, int first, int last, std::int64_t bound) {
+    const auto level = static_cast<std::size_t>(Level(part));
+    const int from = FirstSampleNotBelow(first, last, [&](const std::uint32_t* values) { return values[level] < bound; });
     TSampleStretch stretch{first, last};
-    if (from > low) {
+    if (from > LowSample(first)) {
         stretch.First = (from - 1) * kStep + 1;
-        stretch.ValueBefore = SampledValue(level, from - 1);
+        stretch.ValueBefore = SampledValue(static_cast<int>(level), from - 1);
     }
-    if (from <= high) {
+    if (from <= HighSample(last)) {
         stretch.Last = from * kStep - 1;
-        stretch.ValueAfter = SampledValue(level, from);
+        stretch.ValueAfter = SampledValue(static_cast<int>(level), from);
     }
+    return stretch;
+}
+
+TPositionBlock TKeySample::NarrowKey(const TKeyValues& key, int first, int last) {
+    const int from = FirstSampleNotBelow(first, last, [&](const std::uint32_t* values) {
+        for (int i = 0; i < key.Count; ++i)
+            if (values[key.Level + i] != key.Values[i]) return values[key.Level + i] < key.Values[i];
+        return false;
+    });
+    TPositionBlock stretch{first, last};
+    if (from > LowSample(first)) stretch.First = (from - 1) * kStep + 1;
+    if (from <= HighSample(last)) stretch.Last = from * kStep - 1;
     return stretch;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // A sample of one stored order of a directory file, so that the binary searches over it read the
 // file only within one short stretch, or not at all:
-// - in the indexes, the stored values of the first two key parts at every kStep-th position;
+// - in the indexes, the stored values of the first kLevels key parts at every kStep-th position;
 // - the first position of some values of the first key part ("starts"): in the indexes, where
 //   that part is a dictionary value (last name, town), of every value; in the record order, of
 //   the phones at every 2^shift-th number from the lowest, about one for kRecordsPerStart
@@ -9,9 +9,12 @@
 // Nothing is read when the sample is made: each sampled value and each start is read or searched
 // for when a search first needs it and kept while the file lives, so the first search costs a
 // binary search's reads and no more, and the sample holds only what searches have touched, in at
-// most about 8 bytes per kStep positions for each level and 4 bytes per start.
+// most about 4 bytes per kStep positions for each level and 4 bytes per start.
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/records/records.h"
@@ -34,10 +37,21 @@ struct TSampleStretch {
     std::int64_t ValueAfter = -1;
 };
 
+// Stored values of the key parts of consecutive levels of a stored order, from `Level` on: what
+// a search looks for where the parts before `Level` are equal over its window.
+struct TKeyValues {
+    static constexpr int kMostParts = 3;
+    int Level = 0;
+    int Count = 0;
+    std::array<std::int64_t, kMostParts> Values{};
+};
+
 class TKeySample {
 public:
+    // Key levels sampled in the indexes.
+    static constexpr int kLevels = TKeyValues::kMostParts;
     // Positions between two sampled ones.
-    static constexpr int kStep = 64;
+    static constexpr int kStep = 16;
     // Records of the record order per start, about.
     static constexpr int kRecordsPerStart = 4;
 
@@ -51,6 +65,12 @@ public:
     // sampled positions: the stretch that holds the first position whose value is at least
     // `bound`. `part` must be held.
     TSampleStretch Narrow(TRecordPart part, int first, int last, std::int64_t bound);
+    // The key levels of `order` the sample holds.
+    static int LevelsOf(TStoredOrder order);
+    // Within first .. last, where the parts before key.Level are equal and which spans at least
+    // two sampled positions: the stretch that holds the first position whose values of the key's
+    // levels are at least the key's, compared level by level. The key's levels must be held.
+    TPositionBlock NarrowKey(const TKeyValues& key, int first, int last);
 
     // Whether the sample keeps starts of `part`.
     bool HoldsStarts(TRecordPart part) const { return part == startsPart_; }
@@ -65,7 +85,16 @@ public:
 private:
     int Level(TRecordPart part) const;
     // The value of the part of `level` at sampled position `sample` * kStep, read when not known.
-    std::uint32_t SampledValue(int level, int sample);
+    std::uint32_t SampledValue(int level, int sample) { return SampledValues(sample)[level]; }
+    // The values of the sampled levels at sampled position `sample` * kStep, read when not known.
+    const std::uint32_t* SampledValues(int sample);
+    // The first and the last sampled position inside a window from `first` or to `last`.
+    static int LowSample(int first) { return (first + kStep - 1) / kStep; }
+    int HighSample(int last) const { return std::min(last, count_ - 1) / kStep; }
+    // The first sampled position of the ones of positions first .. last (or the one after)
+    // whose values are not below the bound, as `below` tells of sampled values.
+    template <typename Below>
+    int FirstSampleNotBelow(int low, int high, Below below);
     // Places the starts: for the record order by its lowest and highest phone.
     void PlaceStarts();
 
@@ -73,8 +102,9 @@ private:
     TStoredOrder order_;
     std::vector<TRecordPart> parts_;
     int count_ = 0;
-    // values_[level][s]: the value of parts_[level] at position s * kStep, once known_[s].
-    std::vector<std::vector<std::uint32_t>> values_;
+    // values_[s * parts_.size() + level]: the value of parts_[level] at position s * kStep, once
+    // known_[s]. Their memory is taken from the system only where values are read.
+    std::unique_ptr<std::uint32_t[]> values_;
     std::vector<bool> known_;
     // The part whose starts are kept (rpPhone .. rpFlatC), or kRecordPartCount for none.
     int startsPart_ = kRecordPartCount;

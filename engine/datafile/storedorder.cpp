@@ -75,18 +75,56 @@ int TStoredOrderReader::SearchLowerBound(TRecordPart part, int first, int last, 
     return static_cast<int>(low);
 }
 
-int TStoredOrderReader::LowerBoundNear(TRecordPart part, int first, int last, std::int64_t bound) {
-    if (Sample().HoldsStarts(part)) return LowerBound(part, first, last, bound);
+template <typename AtLeast, typename Search>
+int TStoredOrderReader::Gallop(int first, int last, AtLeast atLeast, Search search) {
     std::int64_t low = first;
     for (std::int64_t step = 1; low <= last; step *= 2) {
         // Far from `first` the sample finds the bound with fewer reads.
-        if (step > TKeySample::kStep) return LowerBound(part, static_cast<int>(low), last, bound);
+        if (step > TKeySample::kStep) return search(static_cast<int>(low), last);
         const std::int64_t probe = std::min<std::int64_t>(low + step - 1, last);
-        if (ValueAt(static_cast<int>(probe), part) >= bound)
-            return LowerBound(part, static_cast<int>(low), static_cast<int>(probe), bound);
+        if (atLeast(static_cast<int>(probe))) return search(static_cast<int>(low), static_cast<int>(probe) - 1);
         low = probe + 1;
     }
     return last + 1;
+}
+
+int TStoredOrderReader::LowerBoundNear(TRecordPart part, int first, int last, std::int64_t bound) {
+    if (Sample().HoldsStarts(part)) return LowerBound(part, first, last, bound);
+    return Gallop(
+        first, last, [&](int position) { return ValueAt(position, part) >= bound; },
+        [&](int from, int to) { return LowerBound(part, from, to, bound); });
+}
+
+int TStoredOrderReader::CompareKey(int position, const TKeyValues& key) {
+    const int record = RecordAt(position);
+    for (int i = 0; i < key.Count; ++i) {
+        const std::int64_t value = file_.ReadRawValue(record, KeyPartOrder[order_][key.Level + i]);
+        if (value != key.Values[i]) return value < key.Values[i] ? -1 : 1;
+    }
+    return 0;
+}
+
+int TStoredOrderReader::KeyLowerBound(const TKeyValues& key, int first, int last) {
+    std::int64_t low = first, high = std::int64_t{last} + 1;
+    if (high - low > 2 * TKeySample::kStep) {
+        const TPositionBlock stretch = Sample().NarrowKey(key, first, last);
+        low = stretch.First;
+        high = std::int64_t{stretch.Last} + 1;
+    }
+    while (low < high) {
+        const std::int64_t probe = low + (high - low) / 2;
+        if (CompareKey(static_cast<int>(probe), key) < 0)
+            low = probe + 1;
+        else
+            high = probe;
+    }
+    return static_cast<int>(low);
+}
+
+int TStoredOrderReader::KeyLowerBoundNear(const TKeyValues& key, int first, int last) {
+    return Gallop(
+        first, last, [&](int position) { return CompareKey(position, key) >= 0; },
+        [&](int from, int to) { return KeyLowerBound(key, from, to); });
 }
 
 std::optional<TPositionBlock> TStoredOrderReader::FindKeyRange(TRecordPart part, int first,

@@ -44,6 +44,17 @@ public:
     int LowerBound(TRecordPart part, int first, int last, std::int64_t bound);
     // The same, galloping forward from `first`, so that an answer near `first` costs few reads.
     int LowerBoundNear(TRecordPart part, int first, int last, std::int64_t bound);
+    // The key levels whose values a search may look for together (KeyLowerBound).
+    int KeyLevels() const { return TKeySample::LevelsOf(order_); }
+    // The first position of first .. last, where the parts before key.Level are equal, whose
+    // values of the key's levels are at least the key's, compared level by level, or last + 1.
+    // The key lies within KeyLevels(). A long window is first narrowed by the sample.
+    int KeyLowerBound(const TKeyValues& key, int first, int last);
+    // The same, galloping forward from `first`.
+    int KeyLowerBoundNear(const TKeyValues& key, int first, int last);
+    // How the values of the key's levels at `position` compare with the key's: below 0, 0 when
+    // equal, above 0.
+    int CompareKey(int position, const TKeyValues& key);
     // The block of first .. last whose stored values of `part` lie in from .. to, if any.
     std::optional<TPositionBlock> FindKeyRange(TRecordPart part, int first, int last,
                                                std::int64_t from, std::int64_t to);
@@ -69,6 +80,10 @@ private:
     int WholeLowerBound(TRecordPart part, std::int64_t bound);
     // The start of a slot of the sample, searched for and kept when not known yet.
     int StartOf(TRecordPart part, std::int64_t slot);
+    // The galloping of LowerBoundNear and KeyLowerBoundNear: `atLeast(position)` tells whether
+    // the bound lies at or before `position`, `search(first, last)` searches a window.
+    template <typename AtLeast, typename Search>
+    int Gallop(int first, int last, AtLeast atLeast, Search search);
     // LowerBound without the remembered starts: narrowed by the sample, then interpolating.
     int SearchLowerBound(TRecordPart part, int first, int last, std::int64_t bound);
 

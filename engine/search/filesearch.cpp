@@ -154,6 +154,7 @@ public:
           reader_(file, order_) {
         for (int level = kRecordPartCount - 1; level > 0 && lastLevel_ == 0; --level)
             if (conditions_.IsGiven(KeyPart(level))) lastLevel_ = level;
+        for (int level = 0; level < kRecordPartCount; ++level) singleValues_[level] = SingleValueKey(level);
     }
 
     // The whole of an index order: walked by its key parts, or, where the walk would visit
@@ -183,9 +184,38 @@ private:
     // ascend may give one at or before `position`; the walk moves on by one position all the same.
     static int Beyond(int position, int bound) { return std::max(bound, position + 1); }
 
+    // The levels from `level` on whose conditions each allow one value only, as far as the
+    // sample holds them: a key to search for at once. A key of fewer than two levels is none.
+    TKeyValues SingleValueKey(int level) const {
+        TKeyValues key{level, 0};
+        for (int l = level; l <= lastLevel_ && l < reader_.KeyLevels() && key.Count < TKeyValues::kMostParts; ++l) {
+            const TRecordPart part = KeyPart(l);
+            if (part == rpPhone || !conditions_.IsGiven(part)) break;
+            const auto& ranges = conditions_.Values(part).Ranges();
+            if (ranges.size() != 1 || ranges.front().From != ranges.front().To) break;
+            key.Values[static_cast<std::size_t>(key.Count++)] = ranges.front().From;
+        }
+        if (key.Count < 2) key.Count = 0;
+        return key;
+    }
+
+    // The block whose values of the key's levels are the key's, searched for as one; then the
+    // levels below it.
+    void SearchKeyBlock(const TKeyValues& key, int first, int last) {
+        const int start = reader_.KeyLowerBound(key, first, last);
+        if (start > last || reader_.CompareKey(start, key) != 0) return;
+        TKeyValues above = key;
+        ++above.Values[static_cast<std::size_t>(key.Count - 1)];
+        const int end = reader_.KeyLowerBoundNear(above, start + 1, last) - 1;
+        const int below = key.Level + key.Count;
+        if (below > lastLevel_) return AddAll(start, end);
+        SearchLevel(below, start, end);
+    }
+
     // For each range of matching values, in ascending order, the block that holds it; ranges
     // without records cost no read.
     void SearchValueRanges(int level, int first, int last) {
+        if (singleValues_[level].Count > 0) return SearchKeyBlock(singleValues_[level], first, last);
         const TRecordPart part = KeyPart(level);
         const auto& ranges = conditions_.Values(part).Ranges();
         auto range = ranges.begin();
@@ -326,6 +356,8 @@ private:
     TStoredOrder order_;
     TStoredOrderReader reader_;
     int lastLevel_ = 0;
+    // SingleValueKey of each level.
+    std::array<TKeyValues, kRecordPartCount> singleValues_;
 };
 
 // The records whose phones lie in the query's range, or every record without a range. Only a

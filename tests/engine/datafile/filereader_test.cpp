@@ -1,6 +1,7 @@
 // The file reader answers the file's bytes whichever way a read is served (straight from the
 // file, from the read-ahead buffer or from cached blocks, within one block or across two), and a
-// range outside the file, also one the file lost by shrinking while open, gives our error.
+// range outside the file, also one the file lost by shrinking while open, gives our error; a file
+// much larger than the cache is answered right while its lines push one another out.
 
 #include <gtest/gtest.h>
 
@@ -64,6 +65,26 @@ TEST_F(FileReaderTest, AnswersTheFileBytesInsideAndAcrossBlocks) {
                 }
     }
     EXPECT_TRUE(ReadsBack(reader, 0, kFileSize));
+}
+
+// Reads spread over a file many times the cache's room, so that lines of one set push one
+// another out, each range also across two lines, then again in another order.
+TEST_F(FileReaderTest, AFileLargerThanTheCacheIsAnsweredAsItChangesLines) {
+    struct CacheCase {
+        const char* name;
+        std::int64_t cacheBytes;
+    };
+    for (const CacheCase cache : {CacheCase{"one set", 1}, CacheCase{"four sets", 4 * kBlock / 2},
+                                  CacheCase{"whole file", TFileReader::kDefaultCacheBytes}}) {
+        TFileReader reader(Path(), cache.cacheBytes);
+        ReadScattered(reader);
+        for (const std::int64_t stride : {std::int64_t{1237}, std::int64_t{511}, std::int64_t{3 * kBlock + 13}})
+            for (std::int64_t i = 0; i < 200; ++i) {
+                const std::int64_t offset = (i * stride) % (kFileSize - 600);
+                for (const std::int64_t size : {12, 40, 512})
+                    EXPECT_TRUE(ReadsBack(reader, offset, size)) << cache.name << " stride " << stride;
+            }
+    }
 }
 
 TEST_F(FileReaderTest, RangesOutsideTheFileAreCorrupt) {

@@ -36,6 +36,23 @@ int ScannedLowerBound(TDataFile& file, TStoredOrderReader& reader, TRecordPart p
     return last + 1;
 }
 
+// The first position of first .. last whose values of the key's levels are at least the key's,
+// by a scan.
+int ScannedKeyLowerBound(TStoredOrderReader& reader, const TKeyValues& key, int first, int last) {
+    for (int position = first; position <= last; ++position)
+        if (reader.CompareKey(position, key) >= 0) return position;
+    return last + 1;
+}
+
+// The key of `count` levels from `level` at `position`, its last value moved by `shift`.
+TKeyValues KeyAt(TDataFile& file, TStoredOrderReader& reader, int position, int level, int count, int shift) {
+    TKeyValues key{level, count};
+    for (int i = 0; i < count; ++i)
+        key.Values[i] = reader.ValueAt(position, file.KeyPart(reader.Order(), level + i));
+    key.Values[count - 1] += shift;
+    return key;
+}
+
 struct OrderCase {
     const char* name;
     TStoredOrder order;
@@ -75,8 +92,24 @@ TEST_P(KeySampleOrder, NarrowedSearchesFindWhatAScanFinds) {
             ASSERT_EQ(reader.LowerBound(second, start, end, bound),
                       ScannedLowerBound(file, reader, second, start, end, bound))
                 << "block " << start << " bound " << bound;
+        // Keys of the levels below, as the search looks for them inside such a block.
+        for (int position = start; position <= end; position += 7)
+            for (const int shift : {-1, 0, 1}) {
+                const TKeyValues key = KeyAt(file, reader, position, 1, 2, shift);
+                ASSERT_EQ(reader.KeyLowerBound(key, start, end), ScannedKeyLowerBound(reader, key, start, end))
+                    << "block " << start << " position " << position << " shift " << shift;
+                ASSERT_EQ(reader.KeyLowerBoundNear(key, start, end), ScannedKeyLowerBound(reader, key, start, end))
+                    << "block " << start << " position " << position << " shift " << shift;
+            }
         start = end + 1;
     }
+    // Keys of all sampled levels over the whole order.
+    for (int position = 0; position <= last; position += 13)
+        for (const int shift : {-1, 0, 1}) {
+            const TKeyValues key = KeyAt(file, reader, position, 0, reader.KeyLevels(), shift);
+            ASSERT_EQ(reader.KeyLowerBound(key, 0, last), ScannedKeyLowerBound(reader, key, 0, last))
+                << "position " << position << " shift " << shift;
+        }
     file.Close();
 }
 
@@ -89,8 +122,8 @@ TEST(KeySample, DamagedIndexAtASampledPositionRaisesTheReadersErrorInEverySearch
     TempFolder folder;
     const QString path = folder.File("damaged.dat");
     WriteDirectory(path, SampledItems());
-    // Entry 64, the second sampled position, names no record.
-    PointIndexEntryNowhere(path, soNameIndex, 64);
+    // The entry at the second sampled position names no record.
+    PointIndexEntryNowhere(path, soNameIndex, TKeySample::kStep);
     TDataFileV2 file(path);
     // Taking the sample reads nothing; the search that narrows by the damaged position fails.
     TKeySample& sample = file.KeySample(soNameIndex);
