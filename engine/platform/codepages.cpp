@@ -6,6 +6,8 @@
 #include <climits>
 #include <map>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <utility>
 
 #include "engine/core/errors.h"
@@ -115,6 +117,10 @@ QByteArray Encode(const QString& text, int codePage, Unmappable unmappable) {
     return bytes;
 }
 
+CodePageInfo InfoOf(const CodePageEntry& entry) {
+    return {entry.codePage, QString::fromUtf16(entry.description), entry.family, QString::fromLatin1(entry.webCharset)};
+}
+
 }  // namespace
 
 bool IsUtf16CodePage(int codePage) {
@@ -178,20 +184,24 @@ const std::vector<CodePageInfo>& AvailableCodePages() {
     static const std::vector<CodePageInfo> available = [] {
         std::vector<CodePageInfo> list;
         for (const CodePageEntry& entry : CodePageTable()) {
-            if (!OpenConverter(entry))
-                continue;
-            list.push_back({entry.codePage, QString::fromUtf16(entry.description), entry.family,
-                            QString::fromLatin1(entry.webCharset)});
+            if (OpenConverter(entry)) list.push_back(InfoOf(entry));
         }
         return list;
     }();
     return available;
 }
 
+// Only the asked code page's converter is tried: opening all of them loads much of ICU's data.
 const CodePageInfo* FindCodePage(int codePage) {
-    const auto& list = AvailableCodePages();
-    const auto it = std::lower_bound(
-        list.begin(), list.end(), codePage,
-        [](const CodePageInfo& info, int number) { return info.codePage < number; });
-    return it != list.end() && it->codePage == codePage ? &*it : nullptr;
+    static std::mutex mutex;
+    static std::map<int, std::optional<CodePageInfo>> tried;
+    const std::lock_guard lock(mutex);
+    auto it = tried.find(codePage);
+    if (it == tried.end()) {
+        const CodePageEntry* entry = FindEntry(codePage);
+        std::optional<CodePageInfo> info;
+        if (entry && OpenConverter(*entry)) info = InfoOf(*entry);
+        it = tried.emplace(codePage, std::move(info)).first;
+    }
+    return it->second ? &*it->second : nullptr;
 }

@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <optional>
+#include <vector>
 
 #include "app/export/writers/exportencodings.h"
 #include "app/export/writers/resultsexport.h"
@@ -65,29 +66,45 @@ ExportArguments ParseArguments(const QStringList& args) {
     return parsed;
 }
 
-IPtr<TSearchResults> Search(const ExportArguments& parsed) {
+std::vector<IPtr<IDataFile>> OpenFiles(const ExportArguments& parsed) {
+    std::vector<IPtr<IDataFile>> files;
+    for (const QString& fileName : parsed.fileNames)
+        files.emplace_back(IPtr<IDataFile>(TDataFile::CreateDataFile(fileName).get()));
+    return files;
+}
+
+// A result set listing the files, with the hits of the search when `options` are given.
+IPtr<TSearchResults> Results(const std::vector<IPtr<IDataFile>>& files, const QueryOptions* options) {
     const IPtr<TSearchResults> results = MakeCounted(new TSearchResults);
-    results->Query = parsed.options.Query;
-    for (const QString& fileName : parsed.fileNames) {
-        const IPtr<TDataFile> file = TDataFile::CreateDataFile(fileName);
-        results->AddDataFile(IPtr<IDataFile>(file.get()));
-        SearchDataFile(*file, parsed.options.Query, IPtr<ISearchResults>(results.get()), {});
+    if (options) results->Query = options->Query;
+    for (const IPtr<IDataFile>& file : files) {
+        results->AddDataFile(file);
+        if (options)
+            SearchDataFile(*InternalObject<TDataFile>(file), options->Query, IPtr<ISearchResults>(results.get()), {});
     }
-    if (parsed.options.SortKind) results->Sort(*parsed.options.SortKind);
+    if (options && options->SortKind) results->Sort(*options->SortKind);
     return results;
+}
+
+// Every record in record order: the files are exported as they are, without a search.
+bool TakesEveryRecord(const QueryOptions& options) {
+    return IsRecordEmpty(options.Query.Conditions) && options.Query.RangeFrom == 0 &&
+           options.Query.RangeTo == kNoRangeEnd && !options.SortKind;
 }
 
 int RunExport(const QStringList& args) {
     const ExportArguments parsed = ParseArguments(args);
-    const IPtr<TSearchResults> results = Search(parsed);
+    const std::vector<IPtr<IDataFile>> files = OpenFiles(parsed);
     if (parsed.listEncodings) {
         QString lines;
-        for (const TExportEncoding& encoding : ExportEncodings(*results))
+        for (const TExportEncoding& encoding : ExportEncodings(*Results(files, nullptr)))
             lines += QString("%1\t%2\n").arg(encoding.CodePage).arg(encoding.Description);
         PrintOut(lines);
-        return 0;
+    } else if (TakesEveryRecord(parsed.options)) {
+        ExportRecords(files, *parsed.format, parsed.output, *parsed.codePage);
+    } else {
+        ExportResults(*Results(files, &parsed.options), *parsed.format, parsed.output, *parsed.codePage);
     }
-    ExportResults(*results, *parsed.format, parsed.output, *parsed.codePage);
     return 0;
 }
 

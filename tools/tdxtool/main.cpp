@@ -1,7 +1,10 @@
 // tdxtool: builds and inspects directory files and main data files for maintainers, tests and
-// benchmarks.
+// benchmarks. It runs without an application object: no command needs an event loop, and a
+// start without one loads and touches less.
 
-#include <QCoreApplication>
+#include <QString>
+#include <QStringList>
+#include <clocale>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -44,8 +47,10 @@ void PrintErr(const QString& text) {
 }
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    QStringList args = app.arguments().mid(1);
+    // The user's locale, as an application object would set it (system messages, for one).
+    std::setlocale(LC_ALL, "");
+    QStringList args;
+    for (int i = 1; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
     if (args.isEmpty()) return PrintUsage();
     const auto it = Commands().find(args.takeFirst().toStdString());
     if (it == Commands().end()) return PrintUsage();

@@ -5,20 +5,19 @@
 #include "engine/datafile/datafile.h"
 #include "engine/records/idatafile.h"
 
-TExportHits::TExportHits(ISearchResults& results, TTextForm form)
-    : results_(results), form_(std::move(form)), files_(static_cast<std::size_t>(results.DataFileCount())) {
-    for (int i = 0; i < results.DataFileCount(); ++i) {
-        const IPtr<IDataFile> file = results.GetDataFile(i);
-        files_[i].file = InternalObject<TDataFile>(file);
+TExportHits::TExportHits(const std::vector<IPtr<IDataFile>>& files, TTextForm form)
+    : form_(std::move(form)), files_(files.size()) {
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        files_[i].file = InternalObject<TDataFile>(files[i]);
         if (!files_[i].file)
-            throw InvalidValueError(QStringLiteral("%1 is not a directory file").arg(file->FileName()));
+            throw InvalidValueError(QStringLiteral("%1 is not a directory file").arg(files[i]->FileName()));
     }
 }
 
-void TExportHits::Read(int index) {
-    TFileTexts& texts = files_[static_cast<std::size_t>(results_.HitDataFileIndex(index))];
+void TExportHits::Read(int file, int record) {
+    TFileTexts& texts = files_[static_cast<std::size_t>(file)];
     if (!texts.built) Build(texts);
-    texts.file->ReadRawRecord(results_.HitRecordIndex(index), raw_);
+    texts.file->ReadRawRecord(record, raw_);
     current_ = &texts;
 }
 
@@ -46,6 +45,7 @@ void TExportHits::Build(TFileTexts& texts) {
             stored.bytes.append('\0');
         }
         stored.starts.push_back(static_cast<std::uint32_t>(stored.bytes.size()));
+        stored.bytes.squeeze();
     }
     texts.built = true;
 }

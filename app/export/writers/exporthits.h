@@ -1,8 +1,8 @@
 #pragma once
-// The hits of a result set as the writers take them: each hit's stored values, read straight
-// from its file, and the texts of the files' dictionaries turned once for the whole export into
-// the bytes the writer stores (converted, escaped, cut). So every distinct text is converted
-// once however many hits carry it, and a hit costs one record read.
+// The hits of an export as the writers take them: each hit's stored values, read straight from
+// its file, and the texts of the files' dictionaries turned once for the whole export into the
+// bytes the writer stores (converted, escaped, cut). So every distinct text is converted once
+// however many hits carry it, and a hit costs one record read.
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "engine/datafile/datafileformat.h"
-#include "engine/records/isearchresults.h"
+#include "engine/records/idatafile.h"
 
 class TDataFile;
 
@@ -23,11 +23,10 @@ public:
     using TTextForm = std::function<QByteArray(TRecordPart part, const QString& text)>;
 
     // Throws InvalidValueError when a listed file is not a directory file of this system.
-    TExportHits(ISearchResults& results, TTextForm form);
+    TExportHits(const std::vector<IPtr<IDataFile>>& files, TTextForm form);
 
-    int Count() const { return results_.Count(); }
-    // Makes hit `index` the current one.
-    void Read(int index);
+    // Makes record `record` of the file at `file` in the list the current hit.
+    void Read(int file, int record);
     // A phone, building or apartment number of the current hit, as stored (0 when not given).
     std::uint32_t Number(TRecordPart part) const { return raw_[part]; }
     // The stored form of a text part of the current hit; a NUL follows its bytes.
@@ -47,7 +46,6 @@ private:
 
     void Build(TFileTexts& texts);
 
-    ISearchResults& results_;
     TTextForm form_;
     std::vector<TFileTexts> files_;
     const TFileTexts* current_ = nullptr;

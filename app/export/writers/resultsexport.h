@@ -8,8 +8,10 @@
 // file, or none, and the data files closed again.
 
 #include <QString>
+#include <vector>
 
 #include "engine/core/dataprogress.h"
+#include "engine/records/idatafile.h"
 #include "engine/records/isearchresults.h"
 
 // The file types of the export dialog, by their position in its filter list.
@@ -20,4 +22,10 @@ enum TExportFormat : int { efText = 1, efDbf = 2, efXml = 3 };
 // code page that cannot be written in that format, before anything is written, and the
 // writers' and the data files' errors as they come.
 void ExportResults(ISearchResults& results, TExportFormat format, const QString& fileName,
+                   int codePage, const TDataProgressEvent& progress = {});
+
+// Writes every record of `files`, file after file and each file's in record order, as
+// ExportResults writes hits, without a result set: the same file as ExportResults gives for the
+// result set of a search without conditions over the files.
+void ExportRecords(const std::vector<IPtr<IDataFile>>& files, TExportFormat format, const QString& fileName,
                    int codePage, const TDataProgressEvent& progress = {});

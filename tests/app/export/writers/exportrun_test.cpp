@@ -94,6 +94,37 @@ INSTANTIATE_TEST_SUITE_P(Formats, ExportFailure,
                                          FailureCase{"Dbf", efDbf, "out.dbf"}),
                          [](const testing::TestParamInfo<FailureCase>& info) { return info.param.name; });
 
+// Every record of the files, exported without a result set, gives the bytes and the progress of
+// the result set that lists every record of each file in record order.
+class ExportOfEveryRecord : public testing::TestWithParam<FailureCase> {};
+
+TEST_P(ExportOfEveryRecord, GivesTheBytesAndProgressOfTheFilesResultSet) {
+    TempFolder folder;
+    std::vector<TPhoneItem> cyrillic = Hits(14);
+    cyrillic.push_back(Item(2000001, u"Петров"_qs, {}, {}, u"Тверь"_qs, u"Мира"_qs, 5, u"а"_qs, 12));
+    const IPtr<TSearchResults> results =
+        ResultsOver(folder, {{cyrillic, 1251}, {Hits(3), 866}, {{Item(3000001, u"Ωmega"_qs)}, kCodePageUtf8}});
+    std::vector<IPtr<IDataFile>> files;
+    for (int i = 0; i < results->DataFileCount(); ++i) files.push_back(results->GetDataFile(i));
+    std::vector<int> setPoints, recordPoints;
+    const QString fromSet = folder.File(u"set-"_qs + QLatin1StringView(GetParam().fileName));
+    const QString fromRecords = folder.File(u"records-"_qs + QLatin1StringView(GetParam().fileName));
+    ExportResults(*results, GetParam().format, fromSet, kCodePageUtf8,
+                  [&](const QString&, int percent) { setPoints.push_back(percent); });
+    ExportRecords(files, GetParam().format, fromRecords, kCodePageUtf8,
+                  [&](const QString&, int percent) { recordPoints.push_back(percent); });
+    EXPECT_EQ(ReadWholeFile(fromRecords), ReadWholeFile(fromSet));
+    EXPECT_EQ(recordPoints.size(), 2u) << "after hits 0 and 10 of 19";
+    EXPECT_EQ(recordPoints, setPoints);
+    for (const IPtr<IDataFile>& file : files) EXPECT_FALSE(IsOpenInProcess(file->FileName()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, ExportOfEveryRecord,
+                         testing::Values(FailureCase{"Text", efText, "out.txt"},
+                                         FailureCase{"Xml", efXml, "out.xml"},
+                                         FailureCase{"Dbf", efDbf, "out.dbf"}),
+                         [](const testing::TestParamInfo<FailureCase>& info) { return info.param.name; });
+
 TEST(ExportRun, Utf16TextAndXmlStartWithTheByteOrderMark) {
     TempFolder folder;
     const IPtr<TSearchResults> results = ResultsOver(folder, {{{Item(1234567, u"Ωmega"_qs)}, kCodePageUtf8}});
