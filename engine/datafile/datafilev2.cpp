@@ -259,12 +259,6 @@ void TDataFileV2::ReadRecordNumbers(TStoredOrder order, int first, int count, st
 
 TRecordPart TDataFileV2::KeyPart(TStoredOrder order, int level) { return KeyPartOrder[order][level]; }
 
-const std::uint8_t* TDataFileV2::RecordBytes(int index) {
-    if (index < 0 || std::uint32_t(index) >= recordCount_) NoRecord(index);
-    const char* bytes = stream_->View(RecordOffset(index), recordSize_, "records");
-    return reinterpret_cast<const std::uint8_t*>(bytes);
-}
-
 void TDataFileV2::NoRecord(int index) const {
     throw InvalidValueError(QString("%1: there is no record %2 (the file holds %3)")
                                 .arg(fileName_).arg(index).arg(recordCount_));

@@ -69,7 +69,10 @@ private:
     }
     std::int64_t RecordOffset(int index) const { return datafile::kHeaderSize + std::int64_t(index) * recordSize_; }
     // The bytes of record `index` of a file held open, valid until the next read.
-    const std::uint8_t* RecordBytes(int index);
+    const std::uint8_t* RecordBytes(int index) {
+        if (index < 0 || std::uint32_t(index) >= recordCount_) NoRecord(index);
+        return reinterpret_cast<const std::uint8_t*>(stream_->View(RecordOffset(index), recordSize_, "records"));
+    }
     // The phone of record `index` whose stored value is `stored`.
     std::uint32_t DecodedPhone(std::uint32_t stored, int index) const;
     void CheckHeader(std::int64_t fileSize);

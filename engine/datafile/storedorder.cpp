@@ -89,7 +89,15 @@ int TStoredOrderReader::Gallop(int first, int last, AtLeast atLeast, Search sear
 }
 
 int TStoredOrderReader::LowerBoundNear(TRecordPart part, int first, int last, std::int64_t bound) {
-    if (Sample().HoldsStarts(part)) return LowerBound(part, first, last, bound);
+    if (Sample().HoldsStarts(part)) {
+        // A bound that is the value of a start is remembered once found; another one (the phone
+        // after a block of phones) lies most often right at `first`.
+        const std::int64_t slot = sample_->StartSlot(bound);
+        const bool starts = slot >= 0 && sample_->StartValue(slot) == bound;
+        if (starts || first > last) return LowerBound(part, first, last, bound);
+        if (ValueAt(first, part) >= bound) return first;
+        return LowerBound(part, first + 1, last, bound);
+    }
     return Gallop(
         first, last, [&](int position) { return ValueAt(position, part) >= bound; },
         [&](int from, int to) { return LowerBound(part, from, to, bound); });
@@ -133,5 +141,5 @@ std::optional<TPositionBlock> TStoredOrderReader::FindKeyRange(TRecordPart part,
     if (first > last || from > to) return std::nullopt;
     const int start = LowerBound(part, first, last, from);
     if (start > last || ValueAt(start, part) > to) return std::nullopt;
-    return TPositionBlock{start, LowerBoundNear(part, start, last, to + 1) - 1};
+    return TPositionBlock{start, LowerBoundNear(part, start + 1, last, to + 1) - 1};
 }

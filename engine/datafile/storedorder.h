@@ -44,6 +44,9 @@ public:
     int LowerBound(TRecordPart part, int first, int last, std::int64_t bound);
     // The same, galloping forward from `first`, so that an answer near `first` costs few reads.
     int LowerBoundNear(TRecordPart part, int first, int last, std::int64_t bound);
+    // Whether `part` ascends over the whole order and the sample remembers where its values start,
+    // so that LowerBound of it reads nothing once the start is known.
+    bool AscendsThroughout(TRecordPart part) { return Sample().HoldsStarts(part); }
     // The key levels whose values a search may look for together (KeyLowerBound).
     int KeyLevels() const { return TKeySample::LevelsOf(order_); }
     // The first position of first .. last, where the parts before key.Level are equal, whose

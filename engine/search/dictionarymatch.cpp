@@ -1,5 +1,8 @@
 #include "engine/search/dictionarymatch.h"
 
+#include <QVarLengthArray>
+
+#include "engine/platform/textcase.h"
 #include "engine/records/wildcard.h"
 
 namespace {
@@ -8,8 +11,12 @@ namespace {
 std::uint32_t StoredValue(int entry) { return static_cast<std::uint32_t>(entry) + 1; }
 
 bool MatchExact(const TWideStringList1& dictionary, const QString& text, TListBits& bits) {
+    // The text's key as the list forms its keys, unit by unit, without taking memory for it.
+    QVarLengthArray<QChar, 64> key(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i)
+        key[i] = dictionary.CaseSensitive() ? text[i] : WideUpperChar(text[i]);
     int entry = 0;
-    if (!dictionary.Find(text, entry)) return false;
+    if (!dictionary.FindKey(QStringView(key.data(), key.size()), entry)) return false;
     bits.AddRange(StoredValue(entry), StoredValue(entry));
     return true;
 }

@@ -154,7 +154,11 @@ public:
           reader_(file, order_) {
         for (int level = kRecordPartCount - 1; level > 0 && lastLevel_ == 0; --level)
             if (conditions_.IsGiven(KeyPart(level))) lastLevel_ = level;
-        for (int level = 0; level < kRecordPartCount; ++level) singleValues_[level] = SingleValueKey(level);
+        // From the deepest level up: the run of one-value conditions below each level.
+        const int keyLevels = std::min(reader_.KeyLevels(), lastLevel_ + 1);
+        for (int level = keyLevels - 1; level >= 0; --level)
+            if (AllowsOneValue(KeyPart(level)))
+                singleValueRun_[level] = static_cast<std::int8_t>(1 + singleValueRun_[level + 1]);
     }
 
     // The whole of an index order: walked by its key parts, or, where the walk would visit
@@ -184,18 +188,18 @@ private:
     // ascend may give one at or before `position`; the walk moves on by one position all the same.
     static int Beyond(int position, int bound) { return std::max(bound, position + 1); }
 
+    bool AllowsOneValue(TRecordPart part) const {
+        if (part == rpPhone || !conditions_.IsGiven(part)) return false;
+        const auto& ranges = conditions_.Values(part).Ranges();
+        return ranges.size() == 1 && ranges.front().From == ranges.front().To;
+    }
+
     // The levels from `level` on whose conditions each allow one value only, as far as the
-    // sample holds them: a key to search for at once. A key of fewer than two levels is none.
+    // sample holds them: a key to search for at once.
     TKeyValues SingleValueKey(int level) const {
-        TKeyValues key{level, 0};
-        for (int l = level; l <= lastLevel_ && l < reader_.KeyLevels() && key.Count < TKeyValues::kMostParts; ++l) {
-            const TRecordPart part = KeyPart(l);
-            if (part == rpPhone || !conditions_.IsGiven(part)) break;
-            const auto& ranges = conditions_.Values(part).Ranges();
-            if (ranges.size() != 1 || ranges.front().From != ranges.front().To) break;
-            key.Values[static_cast<std::size_t>(key.Count++)] = ranges.front().From;
-        }
-        if (key.Count < 2) key.Count = 0;
+        TKeyValues key{level, std::min<int>(singleValueRun_[level], TKeyValues::kMostParts)};
+        for (int i = 0; i < key.Count; ++i)
+            key.Values[static_cast<std::size_t>(i)] = conditions_.Values(KeyPart(level + i)).Ranges().front().From;
         return key;
     }
 
@@ -215,8 +219,10 @@ private:
     // For each range of matching values, in ascending order, the block that holds it; ranges
     // without records cost no read.
     void SearchValueRanges(int level, int first, int last) {
-        if (singleValues_[level].Count > 0) return SearchKeyBlock(singleValues_[level], first, last);
+        // Two levels or more, each of one value, are searched for as one key.
+        if (singleValueRun_[level] >= 2) return SearchKeyBlock(SingleValueKey(level), first, last);
         const TRecordPart part = KeyPart(level);
+        if (reader_.AscendsThroughout(part)) return SearchRangeStarts(level, first, last);
         const auto& ranges = conditions_.Values(part).Ranges();
         auto range = ranges.begin();
         for (int position = first; position <= last;) {
@@ -237,6 +243,19 @@ private:
                 Beyond(position, reader_.LowerBoundNear(part, position, last, above)) - 1;
             SearchBlock(level, position, blockEnd);
             position = blockEnd + 1;
+        }
+    }
+
+    // SearchValueRanges where the sample remembers where each value starts: the blocks of the
+    // ranges are found from their bounds alone.
+    void SearchRangeStarts(int level, int first, int last) {
+        const TRecordPart part = KeyPart(level);
+        for (const TValueRange& range : conditions_.Values(part).Ranges()) {
+            const int start = reader_.LowerBound(part, first, last, range.From);
+            if (start > last) return;
+            const int end = reader_.LowerBound(part, start, last, std::int64_t{range.To} + 1) - 1;
+            if (start <= end) SearchBlock(level, start, end);
+            first = end + 1;
         }
     }
 
@@ -356,8 +375,8 @@ private:
     TStoredOrder order_;
     TStoredOrderReader reader_;
     int lastLevel_ = 0;
-    // SingleValueKey of each level.
-    std::array<TKeyValues, kRecordPartCount> singleValues_;
+    // The levels from each level on, up to the sample's, whose conditions each allow one value.
+    std::array<std::int8_t, kRecordPartCount + 1> singleValueRun_{};
 };
 
 // The records whose phones lie in the query's range, or every record without a range. Only a
