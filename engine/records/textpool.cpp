@@ -1,5 +1,10 @@
 #include "engine/records/textpool.h"
 
+#include <algorithm>
+#include <limits>
+
+#include "engine/core/errors.h"
+
 namespace {
 
 constexpr std::size_t kFirstSlots = 1024;
@@ -10,26 +15,28 @@ void TTextPool::Grow() {
     std::vector<Slot> old(std::max(kFirstSlots, 2 * slots_.size()));
     old.swap(slots_);
     const std::size_t mask = slots_.size() - 1;
-    for (Slot& slot : old) {
-        if (slot.text.isNull()) continue;
+    for (const Slot& slot : old) {
+        if (slot.id == 0) continue;
         std::size_t i = slot.hash & mask;
-        while (!slots_[i].text.isNull()) i = (i + 1) & mask;
-        slots_[i] = std::move(slot);
+        while (slots_[i].id != 0) i = (i + 1) & mask;
+        slots_[i] = slot;
     }
 }
 
-QString TTextPool::Shared(QStringView text) {
-    if (text.isEmpty()) return {};
-    if (2 * (used_ + 1) > slots_.size()) Grow();
-    const std::size_t hash = qHash(text);
+std::uint32_t TTextPool::Id(QStringView text) {
+    if (text.isEmpty()) return 0;
+    if (2 * texts_.size() > slots_.size()) Grow();
+    const auto hash = static_cast<std::uint32_t>(qHash(text));
     const std::size_t mask = slots_.size() - 1;
     for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
         Slot& slot = slots_[i];
-        if (slot.text.isNull()) {
-            slot = {hash, text.toString()};
-            ++used_;
-            return slot.text;
+        if (slot.id == 0) {
+            if (texts_.size() > std::numeric_limits<std::uint32_t>::max())
+                throw InvalidValueError("more than 4294967295 different texts");
+            slot = {hash, static_cast<std::uint32_t>(texts_.size())};
+            texts_.push_back(text.toString());
+            return slot.id;
         }
-        if (slot.hash == hash && slot.text == text) return slot.text;
+        if (slot.hash == hash && texts_[slot.id] == text) return slot.id;
     }
 }

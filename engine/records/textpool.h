@@ -1,26 +1,34 @@
 #pragma once
 // One copy of each text met: the rows of a directory repeat their names, towns and streets, and
-// every row that is kept shares the copy rather than holding a text of its own.
+// every row that is kept shares the copy, or names it by its number, rather than holding a text
+// of its own.
 
 #include <QHashFunctions>
 #include <QString>
 #include <QStringView>
-#include <cstddef>
+#include <cstdint>
 #include <vector>
 
 class TTextPool {
 public:
+    // The number of `text`, entered on first sight: texts are numbered from 1 in the order they
+    // first come; the empty text is 0.
+    std::uint32_t Id(QStringView text);
     // The pool's copy of `text` (the empty text for an empty one).
-    QString Shared(QStringView text);
+    QString Shared(QStringView text) { return texts_[Id(text)]; }
+    // The text of a number Id gave.
+    const QString& Text(std::uint32_t id) const { return texts_[id]; }
+    // The numbers given so far, the empty text's included.
+    std::uint32_t Count() const { return static_cast<std::uint32_t>(texts_.size()); }
 
 private:
-    // An open-addressed table of the texts with their hashes; a null text is a free slot.
+    // An open-addressed table of the texts' numbers with their hashes; number 0 is a free slot.
     struct Slot {
-        std::size_t hash = 0;
-        QString text;
+        std::uint32_t hash = 0;
+        std::uint32_t id = 0;
     };
     void Grow();
 
     std::vector<Slot> slots_;
-    std::size_t used_ = 0;
+    std::vector<QString> texts_{QString()};
 };

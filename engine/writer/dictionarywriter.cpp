@@ -62,24 +62,36 @@ TDictionaryWriter::Known TDictionaryWriter::Enter(const QString& text) {
     return {id, cut};
 }
 
-std::uint32_t TDictionaryWriter::Add(const QString& text, bool& cut) {
-    cut = false;
-    if (text.isEmpty()) return 0;
-    auto known = knownTexts_.constFind(text);
-    if (known == knownTexts_.cend()) known = knownTexts_.insert(text, Enter(text));
-    cut = known->cut;
-    return known->id;
+bool TDictionaryWriter::Add(std::uint32_t textId) {
+    if (textId == 0) return false;
+    if (knownTexts_.size() < texts_.Count()) knownTexts_.resize(texts_.Count(), {kUnknown, false});
+    Known& known = knownTexts_[textId];
+    if (known.id == kUnknown) known = Enter(texts_.Text(textId));
+    return known.cut;
 }
 
-void TDictionaryWriter::Sort() {
-    sortedIds_.resize(entries_.size());
-    std::iota(sortedIds_.begin(), sortedIds_.end(), 1u);
-    std::sort(sortedIds_.begin(), sortedIds_.end(), [this](std::uint32_t a, std::uint32_t b) {
+std::vector<std::uint32_t> TDictionaryWriter::SortedIds() const {
+    std::vector<std::uint32_t> sortedIds(entries_.size());
+    std::iota(sortedIds.begin(), sortedIds.end(), 1u);
+    std::sort(sortedIds.begin(), sortedIds.end(), [this](std::uint32_t a, std::uint32_t b) {
         return CompareOrdinal(entries_[a - 1].key, entries_[b - 1].key) < 0;
     });
-    storedValueOfId_.resize(entries_.size());
-    for (std::size_t rank = 0; rank < sortedIds_.size(); ++rank)
-        storedValueOfId_[sortedIds_[rank] - 1] = static_cast<std::uint32_t>(rank + 1);
+    return sortedIds;
+}
+
+void TDictionaryWriter::Finish() {
+    entryCount_ = static_cast<int>(entries_.size());
+    const std::vector<std::uint32_t> sortedIds = SortedIds();
+    LayOutSection(sortedIds);
+    std::vector<std::uint32_t> storedValueOfId(entries_.size() + 1, 0);
+    for (std::size_t rank = 0; rank < sortedIds.size(); ++rank)
+        storedValueOfId[sortedIds[rank]] = static_cast<std::uint32_t>(rank + 1);
+    storedValueOfText_.assign(texts_.Count(), 0);
+    for (std::size_t t = 0; t < knownTexts_.size(); ++t)
+        if (knownTexts_[t].id != kUnknown) storedValueOfText_[t] = storedValueOfId[knownTexts_[t].id];
+    std::vector<Entry>().swap(entries_);
+    std::vector<Known>().swap(knownTexts_);
+    idOfKey_ = {};
 }
 
 namespace {
@@ -109,11 +121,11 @@ int OffsetWidth(std::int64_t entries, std::int64_t blockSize) {
 
 }  // namespace
 
-QByteArray TDictionaryWriter::Section() const {
+void TDictionaryWriter::LayOutSection(const std::vector<std::uint32_t>& sortedIds) {
     QByteArray block;
     std::vector<qsizetype> positions;
-    positions.reserve(sortedIds_.size());
-    for (std::uint32_t id : sortedIds_) {
+    positions.reserve(sortedIds.size());
+    for (std::uint32_t id : sortedIds) {
         positions.push_back(block.size());
         const Entry& entry = entries_[id - 1];
         AppendEntry(block, entry.text, entry.bytes, codePage_);
@@ -121,10 +133,9 @@ QByteArray TDictionaryWriter::Section() const {
     const auto count = static_cast<std::int64_t>(positions.size());
     const int width = OffsetWidth(count, block.size());
     const std::int64_t tableEnd = datafile::kDictionaryCountSize + count * width;
-    QByteArray section;
-    section.reserve(tableEnd + block.size());
-    AppendU32(section, static_cast<std::uint32_t>(count));
-    for (qsizetype position : positions) AppendUN(section, static_cast<std::uint32_t>(tableEnd + position), width);
-    section.append(block);
-    return section;
+    section_.clear();
+    section_.reserve(tableEnd + block.size());
+    AppendU32(section_, static_cast<std::uint32_t>(count));
+    for (qsizetype position : positions) AppendUN(section_, static_cast<std::uint32_t>(tableEnd + position), width);
+    section_.append(block);
 }

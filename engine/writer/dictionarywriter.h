@@ -1,6 +1,7 @@
 #pragma once
 // Builds the dictionary of one text part for the directory file writer, and lays out its section
-// (datafileformat.h; read back by dictionaryreader.h).
+// (datafileformat.h; read back by dictionaryreader.h). The texts come as their numbers in the
+// text pool of the part, so a text repeated by many entries is looked at once.
 //
 // A text enters as the file will give it back: with a code page other than 1200 it is converted
 // to that code page and back, and any text is cut to the longest prefix of whole characters that
@@ -13,24 +14,27 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/records/textpool.h"
+
 class TDictionaryWriter {
 public:
-    explicit TDictionaryWriter(std::uint16_t codePage) : codePage_(codePage) {}
+    // The texts are those of `texts`, named by their numbers there.
+    TDictionaryWriter(std::uint16_t codePage, const TTextPool& texts) : codePage_(codePage), texts_(texts) {}
 
-    // Adds a text; answers its entry id (0 for a text that is or becomes empty). `cut` is set
-    // when the text had to be cut to fit.
-    std::uint32_t Add(const QString& text, bool& cut);
-    // Entries without the empty text.
-    int EntryCount() const { return static_cast<int>(entries_.size()); }
+    // Adds text `textId` of the pool; answers whether it had to be cut to fit.
+    bool Add(std::uint32_t textId);
+    // After Finish: the entries without the empty text.
+    int EntryCount() const { return entryCount_; }
 
-    // Sorts the entries; from then on StoredValue maps entry ids to stored values.
-    void Sort();
-    // 0 for the empty text, else 1 + the entry's position in the sorted dictionary.
-    std::uint32_t StoredValue(std::uint32_t id) const { return id == 0 ? 0 : storedValueOfId_[id - 1]; }
-
-    // The section: count, entry offsets, entries. Needs Sort. Throws InvalidValueError when the
-    // section would pass what 32-bit offsets reach.
-    QByteArray Section() const;
+    // Sorts the entries and lays out the section (count, entry offsets, entries); the texts are
+    // let go. Throws InvalidValueError when the section would pass what 32-bit offsets reach.
+    void Finish();
+    // After Finish: 0 for a text that is or became empty, else 1 + the position of its entry in
+    // the sorted dictionary.
+    std::uint32_t StoredValue(std::uint32_t textId) const { return storedValueOfText_[textId]; }
+    qsizetype SectionSize() const { return section_.size(); }
+    // After Finish: the section, handed over once.
+    QByteArray TakeSection() { return std::move(section_); }
 
 private:
     struct Entry {
@@ -39,17 +43,23 @@ private:
         QString key;
     };
     struct Known {
-        std::uint32_t id;
+        std::uint32_t id;  // 0 for the empty text, else 1 + the entry's position in entries_
         bool cut;
     };
+    static constexpr std::uint32_t kUnknown = 0xFFFFFFFF;
     Known Enter(const QString& text);
+    // The sorted entries as ids.
+    std::vector<std::uint32_t> SortedIds() const;
+    void LayOutSection(const std::vector<std::uint32_t>& sortedIds);
 
     std::uint16_t codePage_;
+    const TTextPool& texts_;
     std::vector<Entry> entries_;
-    QHash<QString, Known> knownTexts_;
+    std::vector<Known> knownTexts_;  // by text number; id kUnknown until the text comes
     QHash<QString, std::uint32_t> idOfKey_;
-    std::vector<std::uint32_t> sortedIds_;
-    std::vector<std::uint32_t> storedValueOfId_;
+    int entryCount_ = 0;
+    std::vector<std::uint32_t> storedValueOfText_;
+    QByteArray section_;
 };
 
 // The longest prefix of `text` of at most `maxUnits` UTF-16 units that does not split a

@@ -20,12 +20,14 @@ struct TIndexKey {
 };
 
 template <int Words>
-std::vector<std::uint32_t> SortPacked(const std::vector<TRawRecord>& stored, const TRecordLayout& layout,
-                                      const TKeyOrder& order, const std::function<void()>& onRange) {
-    std::vector<TIndexKey<Words>> keys(stored.size());
-    for (std::size_t r = 0; r < stored.size(); ++r) {
-        keys[r].record = static_cast<std::uint32_t>(r);
-        for (TRecordPart part : order) keys[r].Push(stored[r][part], layout.widths[part]);
+std::vector<std::uint32_t> SortPacked(std::uint32_t count, const std::function<TRawRecord(std::uint32_t)>& storedOf,
+                                      const TRecordLayout& layout, const TKeyOrder& order,
+                                      const std::function<void()>& onRange) {
+    std::vector<TIndexKey<Words>> keys(count);
+    for (std::uint32_t r = 0; r < count; ++r) {
+        keys[r].record = r;
+        const TRawRecord stored = storedOf(r);
+        for (TRecordPart part : order) keys[r].Push(stored[part], layout.widths[part]);
     }
     ProgressQuickSort(
         keys,
@@ -41,15 +43,16 @@ std::vector<std::uint32_t> SortPacked(const std::vector<TRawRecord>& stored, con
 
 }  // namespace
 
-std::vector<std::uint32_t> SortIndex(const std::vector<TRawRecord>& stored, const TRecordLayout& layout,
-                                     const TKeyOrder& order, const std::function<void()>& onRange) {
+std::vector<std::uint32_t> SortIndex(std::uint32_t count, const std::function<TRawRecord(std::uint32_t)>& storedOf,
+                                     const TRecordLayout& layout, const TKeyOrder& order,
+                                     const std::function<void()>& onRange) {
     // At most ten parts of at most 32 bits: five 64-bit words.
     switch ((layout.totalBits + 63) / 64) {
         case 0:
-        case 1: return SortPacked<1>(stored, layout, order, onRange);
-        case 2: return SortPacked<2>(stored, layout, order, onRange);
-        case 3: return SortPacked<3>(stored, layout, order, onRange);
-        case 4: return SortPacked<4>(stored, layout, order, onRange);
-        default: return SortPacked<5>(stored, layout, order, onRange);
+        case 1: return SortPacked<1>(count, storedOf, layout, order, onRange);
+        case 2: return SortPacked<2>(count, storedOf, layout, order, onRange);
+        case 3: return SortPacked<3>(count, storedOf, layout, order, onRange);
+        case 4: return SortPacked<4>(count, storedOf, layout, order, onRange);
+        default: return SortPacked<5>(count, storedOf, layout, order, onRange);
     }
 }

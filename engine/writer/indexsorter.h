@@ -12,8 +12,9 @@
 #include "engine/datafile/datafileformat.h"
 #include "engine/records/records.h"
 
-// `stored` holds the stored values of each record (the phone as stored, from 1); `onRange` is
-// called at every call of the sort on a range, for the progress. Records equal in every part
-// come in any order.
-std::vector<std::uint32_t> SortIndex(const std::vector<TRawRecord>& stored, const TRecordLayout& layout,
-                                     const TKeyOrder& order, const std::function<void()>& onRange);
+// `storedOf(r)` answers the stored values of record r of `count` (the phone as stored, from 1);
+// `onRange` is called at every call of the sort on a range, for the progress. Records equal in
+// every part come in any order.
+std::vector<std::uint32_t> SortIndex(std::uint32_t count, const std::function<TRawRecord(std::uint32_t)>& storedOf,
+                                     const TRecordLayout& layout, const TKeyOrder& order,
+                                     const std::function<void()>& onRange);

@@ -5,7 +5,8 @@
 // TPhoneCreator collects directory entries in memory and writes one complete directory data file
 // (datafileformat.h). Direct mode keeps one entry per phone number (the first, or the last with
 // ReplaceDuplicates) and writes them in number order; list mode keeps every entry and sorts them
-// by TPhoneItem::Compare.
+// by TPhoneItem::Compare. Each text is entered in the text pool of its part as the entry comes,
+// and the entry keeps only numbers (phoneentry.h); the file is streamed to its temporary file.
 //
 // Texts are stored as the file's code page gives them back: with a code page other than 1200
 // each text is converted to it and back before it enters a dictionary, so the dictionaries hold,
@@ -15,13 +16,19 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringView>
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "engine/core/dataprogress.h"
-#include "engine/writer/phoneslots.h"
+#include "engine/datafile/datafileformat.h"
 #include "engine/records/records.h"
+#include "engine/records/textpool.h"
+#include "engine/writer/listorder.h"
+#include "engine/writer/phoneentry.h"
+#include "engine/writer/phoneslots.h"
 
 class TWriteSeam;
 
@@ -39,15 +46,19 @@ public:
     std::int32_t Flat = 0;
     QString FlatC;
 
-    // The list-mode order: phone, last, first, middle name, town, street, building, building
-    // part, apartment, apartment letter; numbers by value, texts by CompareNatural in
-    // ItemCompareLangId ignoring case.
+    // The text of a text part; the number of the phone, building or apartment.
+    const QString& Text(TRecordPart part) const;
+    std::int64_t Number(TRecordPart part) const;
+
+    // The list-mode order (listorder.h): phone, last, first, middle name, town, street,
+    // building, building part, apartment, apartment letter; numbers by value, texts by
+    // CompareNatural in ItemCompareLangId ignoring case.
     static int Compare(const TPhoneItem& a, const TPhoneItem& b);
 };
 
-// The language of TPhoneItem::Compare; SaveToFile sets it to the creator's language before the
-// list-mode sort.
-extern std::uint16_t ItemCompareLangId;
+// The texts of an entry in the order of the file's dictionaries (datafile::kDictionaryParts):
+// last, first and middle name, town, street, building part, apartment letter.
+using TItemTexts = std::array<QStringView, datafile::kDictionaryCount>;
 
 class TPhoneCreator {
 public:
@@ -64,16 +75,18 @@ public:
                  const QString& middleName, const QString& town, const QString& street,
                  std::int32_t building, const QString& buildingC, std::int32_t flat,
                  const QString& flatC);
+    // The same with the texts as views, which need to last only for the call.
+    void AddItem(std::uint32_t phone, const TItemTexts& texts, std::int32_t building, std::int32_t flat);
     // Writes the file whole or not at all (an existing file is replaced only by a complete one).
     // Throws FileAccessError when it cannot be written and InvalidValueError when a value cannot
     // be stored in the format. The entries stay and may be saved again.
     void SaveToFile(const QString& fileName);
 
-    int Count() const { return static_cast<int>(items_.size()); }
+    int Count() const { return static_cast<int>(entries_.size()); }
     bool ListMode() const { return listMode_; }
-    // The entries in their current order: list mode, the order of the calls, sorted by a save;
-    // direct mode, the order in which numbers first came.
-    const TPhoneItem& Item(int index) const { return items_[listMode_ ? listOrder_[index] : index]; }
+    // The entries in their current order: the order in which they came (in direct mode, in which
+    // their numbers first came), or after a save the order of its records, then those come since.
+    TPhoneItem Item(int index) const;
     // The header of the last save.
     const QByteArray& Header() const { return header_; }
     // Texts cut to fit and negative numbers stored as none in the last save.
@@ -89,11 +102,14 @@ public:
 private:
     void Report(const QString& step, int percent) const;
 
+    // Direct mode: puts the entries in number order for the save, the slots following them.
+    void ArrangeByNumber();
+
     QByteArray header_;
-    std::vector<TPhoneItem> items_;
-    // List mode: the items in their current order.
-    std::vector<std::uint32_t> listOrder_;
-    // Direct mode: the item of each number given.
+    std::vector<TPhoneEntry> entries_;
+    // The texts of each dictionary's part, in datafile::kDictionaryParts order.
+    std::array<TTextPool, datafile::kDictionaryCount> texts_;
+    // Direct mode: the entry of each number given.
     std::unique_ptr<TPhoneSlots> slots_;
     std::uint16_t codePage_;
     std::uint16_t langId_;

@@ -1,27 +1,33 @@
 #include "engine/writer/phonecreator.h"
 
+#include "engine/writer/listorder.h"
+
 std::uint16_t ItemCompareLangId = 0;
 
-namespace {
-
-template <class N>
-int CompareNumbers(N a, N b) {
-    return a < b ? -1 : (a > b ? 1 : 0);
+const QString& TPhoneItem::Text(TRecordPart part) const {
+    switch (part) {
+        case rpLastName: return LastName;
+        case rpFirstName: return FirstName;
+        case rpMiddleName: return MiddleName;
+        case rpTown: return Town;
+        case rpStreet: return Street;
+        case rpBuildingC: return BuildingC;
+        default: return FlatC;
+    }
 }
 
-int CompareTexts(const QString& a, const QString& b) {
-    return CompareNatural(a, b, ItemCompareLangId, false);
+std::int64_t TPhoneItem::Number(TRecordPart part) const {
+    switch (part) {
+        case rpPhone: return Phone;
+        case rpBuilding: return Building;
+        default: return Flat;
+    }
 }
-
-}  // namespace
 
 int TPhoneItem::Compare(const TPhoneItem& a, const TPhoneItem& b) {
-    if (int c = CompareNumbers(a.Phone, b.Phone)) return c;
-    for (auto text : {&TPhoneItem::LastName, &TPhoneItem::FirstName, &TPhoneItem::MiddleName,
-                      &TPhoneItem::Town, &TPhoneItem::Street})
-        if (int c = CompareTexts(a.*text, b.*text)) return c;
-    if (int c = CompareNumbers(a.Building, b.Building)) return c;
-    if (int c = CompareTexts(a.BuildingC, b.BuildingC)) return c;
-    if (int c = CompareNumbers(a.Flat, b.Flat)) return c;
-    return CompareTexts(a.FlatC, b.FlatC);
+    return CompareInListOrder(
+        a, b, [](const TPhoneItem& item, TRecordPart part) { return item.Number(part); },
+        [](const TPhoneItem& x, const TPhoneItem& y, TRecordPart part) {
+            return CompareItemTexts(x.Text(part), y.Text(part));
+        });
 }

@@ -26,7 +26,7 @@ TEST_P(MalformedRows, AreRejectedNamingTheFileAndTheLine) {
     folder.WriteFile("rows.tsv", "1\tИванов\t\t\t\t\t\t\t\t\n" + GetParam().text);
     const QString path = folder.File("rows.tsv");
     try {
-        ReadDirectoryRows(path, [](const TPhoneRecord&, int) {});
+        ReadDirectoryRows(path, [](const TDirectoryRow&, int) {});
         FAIL() << "read";
     } catch (const TdxError& e) {
         EXPECT_EQ(e.Message(), path + ": line 2: " + QString::fromUtf8(GetParam().fault));
@@ -57,19 +57,66 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(DirectoryRows, ReadTheColumnsInDisplayOrderWithEmptyNumbersAsZero) {
     TempFolder folder;
     folder.WriteFile("rows.tsv", "5551234\tИванов\tИван\tИванович\tМосква\tЛенина\t12\tа\t\t1\r\n");
-    std::vector<TPhoneRecord> rows;
-    ReadDirectoryRows(folder.File("rows.tsv"), [&](const TPhoneRecord& row, int) { rows.push_back(row); });
+    std::vector<TPhoneItem> rows;
+    ReadDirectoryRows(folder.File("rows.tsv"), [&](const TDirectoryRow& row, int) {
+        const auto text = [&](TRecordPart part) { return row.texts[datafile::DictionarySection(part)].toString(); };
+        rows.push_back(Item(row.phone, text(rpLastName), text(rpFirstName), text(rpMiddleName), text(rpTown),
+                            text(rpStreet), row.building, text(rpBuildingC), row.flat, text(rpFlatC)));
+    });
     ASSERT_EQ(rows.size(), 1u);
-    const TPhoneRecord& row = rows[0];
-    EXPECT_EQ(GetPartInt(row, rpPhone), 5551234);
-    EXPECT_EQ(GetPartText(row, rpMiddleName), "Иванович");
-    EXPECT_EQ(GetPartText(row, rpTown), "Москва");
-    EXPECT_EQ(GetPartText(row, rpStreet), "Ленина");
-    EXPECT_EQ(GetPartInt(row, rpBuilding), 12);
-    EXPECT_EQ(GetPartText(row, rpBuildingC), "а");
-    EXPECT_EQ(GetPartInt(row, rpFlat), 0);
-    EXPECT_EQ(GetPartText(row, rpFlatC), "1");
+    EXPECT_EQ(ItemText(rows[0]), ItemText(Item(5551234, "Иванов", "Иван", "Иванович", "Москва", "Ленина", 12, "а", 0, "1")));
 }
+
+// The rows are read in blocks of a megabyte: lines run across the blocks' ends, the last one
+// has no line end, and a line may end in CR LF.
+TEST(DirectoryRows, ReadLinesAcrossTheBlocksOfTheFile) {
+    constexpr int kRows = 40000;
+    QByteArray text;
+    for (int line = 1; line <= kRows; ++line) {
+        text += QString("%1\tФамилия%1\t%2\t\t\t\t%3\t\t\t").arg(line).arg(QString(line % 37, u'ж')).arg(line % 500).toUtf8();
+        if (line < kRows) text += line % 3 ? "\n" : "\r\n";
+    }
+    ASSERT_GT(text.size(), 2 << 20);
+    TempFolder folder;
+    folder.WriteFile("rows.tsv", text);
+    int rows = 0;
+    ReadDirectoryRows(folder.File("rows.tsv"), [&](const TDirectoryRow& row, int line) {
+        ++rows;
+        ASSERT_EQ(line, rows);
+        ASSERT_EQ(row.phone, std::uint32_t(line));
+        ASSERT_EQ(row.texts[datafile::DictionarySection(rpLastName)], QString("Фамилия%1").arg(line));
+        ASSERT_EQ(row.texts[datafile::DictionarySection(rpFirstName)], QString(line % 37, u'ж'));
+        ASSERT_EQ(row.texts[datafile::DictionarySection(rpFlatC)], QString());
+        ASSERT_EQ(row.building, line % 500);
+    });
+    EXPECT_EQ(rows, kRows);
+}
+
+struct NumberCase {
+    const char* name;
+    const char* building;
+    std::int32_t value;
+};
+
+void PrintTo(const NumberCase& c, std::ostream* os) { *os << c.name; }
+
+class DirectoryRowNumbers : public testing::TestWithParam<NumberCase> {};
+
+TEST_P(DirectoryRowNumbers, ReadAsTheirDecimalValue) {
+    TempFolder folder;
+    folder.WriteFile("rows.tsv", QByteArray("1\t\t\t\t\t\t") + GetParam().building + "\t\t\t\n");
+    std::int32_t building = 0;
+    ReadDirectoryRows(folder.File("rows.tsv"), [&](const TDirectoryRow& row, int) { building = row.building; });
+    EXPECT_EQ(building, GetParam().value);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DirectoryRowNumbers,
+    testing::Values(NumberCase{"empty", "", 0}, NumberCase{"zero", "0", 0}, NumberCase{"leadingZeros", "007", 7},
+                    NumberCase{"nineDigits", "999999999", 999999999}, NumberCase{"largest", "2147483647", 2147483647},
+                    NumberCase{"tenDigitsWithZeros", "0000000012", 12}, NumberCase{"negative", "-25", -25},
+                    NumberCase{"smallest", "-2147483648", -2147483647 - 1}, NumberCase{"plusSign", "+3", 3}),
+    [](const testing::TestParamInfo<NumberCase>& info) { return std::string(info.param.name); });
 
 TEST(TdxtoolDirectory, BuildsAFileAndPrintsItsHeaderRecordsAndDictionaries) {
     TempFolder folder;

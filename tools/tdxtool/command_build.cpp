@@ -56,12 +56,14 @@ BuildOptions ParseOptions(QStringList args) {
     return options;
 }
 
-// Prints each report once, when step or figure changes.
+// Prints each report once, when step or figure changes; the writer reports every entry, so the
+// unchanged ones cost only the comparison.
 TDataProgressEvent ProgressPrinter() {
-    return [last = QString()](const QString& step, int percent) mutable {
-        const QString line = QString("%1: %2").arg(step).arg(percent);
-        if (line != last) PrintErr(line);
-        last = line;
+    return [lastStep = QString(), lastPercent = -1](const QString& step, int percent) mutable {
+        if (percent == lastPercent && step == lastStep) return;
+        PrintErr(QString("%1: %2").arg(step).arg(percent));
+        lastStep = step;
+        lastPercent = percent;
     };
 }
 
@@ -71,9 +73,9 @@ int RunBuild(const QStringList& args) {
                           static_cast<std::uint16_t>(options.langId), options.mode == "list");
     creator.ReplaceDuplicates = options.mode == "replace";
     creator.OnProgress = ProgressPrinter();
-    ReadDirectoryRows(options.input, [&](const TPhoneRecord& row, int line) {
+    ReadDirectoryRows(options.input, [&](const TDirectoryRow& row, int line) {
         try {
-            creator.AddRecord(row);
+            creator.AddItem(row.phone, row.texts, row.building, row.flat);
         } catch (const InvalidValueError& e) {
             throw TdxError(QString("%1: line %2: %3").arg(options.input).arg(line).arg(e.Message()));
         }

@@ -1,4 +1,4 @@
-// The text pool: one copy of each text, kept as the pool grows.
+// The text pool: one copy and one number of each text, kept as the pool grows.
 
 #include <gtest/gtest.h>
 
@@ -16,6 +16,24 @@ TEST(TextPool, HandsOutOneCopyOfEachTextAsItGrows) {
         ASSERT_EQ(again.constData(), first[i].constData()) << i;
     }
     EXPECT_TRUE(pool.Shared(u"").isEmpty());
+}
+
+TEST(TextPool, NumbersTextsFromOneInTheOrderTheyFirstComeAndTheEmptyTextZero) {
+    TTextPool pool;
+    EXPECT_EQ(pool.Id(u""), 0u);
+    EXPECT_EQ(pool.Count(), 1u);
+    // Texts that differ only in case or length are texts of their own.
+    const std::vector<QString> texts = {"Мира", "мира", "Мир", "Мира ", "a"};
+    for (std::size_t i = 0; i < texts.size(); ++i) EXPECT_EQ(pool.Id(texts[i]), i + 1) << texts[i].toStdString();
+    // Past the table's first growth every number still gives its text back.
+    for (int i = 0; i < 3000; ++i) pool.Id(QString::number(i));
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        EXPECT_EQ(pool.Id(texts[i]), i + 1);
+        EXPECT_EQ(pool.Text(std::uint32_t(i + 1)), texts[i]);
+    }
+    EXPECT_EQ(pool.Text(pool.Id(u"2999")), "2999");
+    EXPECT_EQ(pool.Count(), 1u + texts.size() + 3000u);
+    EXPECT_TRUE(pool.Text(0).isEmpty());
 }
 
 }  // namespace

@@ -207,6 +207,27 @@ TEST_P(DirectModeDuplicates, KeepTheFirstOrWithReplaceTheLastEntryOfANumber) {
     EXPECT_EQ(reader.Dictionary(rpLastName)->Count(), 1);
 }
 
+// A save puts the entries in number order: the numbers must still find their entries after it.
+TEST_P(DirectModeDuplicates, AreFoundAlsoAmongTheEntriesOfAnEarlierSave) {
+    TPhoneCreator creator(4, 1251, 1049, false);
+    creator.ReplaceDuplicates = GetParam().replace;
+    for (std::uint32_t phone : {7000u, 15u, 300u}) creator.AddItem(phone, "Первый", {}, {}, {}, {}, 0, {}, 0, {});
+    TempFolder folder;
+    creator.SaveToFile(folder.File("first.dat"));
+    for (std::uint32_t phone : {15u, 7000u}) creator.AddItem(phone, "Второй", {}, {}, {}, {}, 0, {}, 0, {});
+    creator.AddItem(42, "Новый", {}, {}, {}, {}, 0, {}, 0, {});
+    creator.SaveToFile(folder.File("second.dat"));
+    const QString kept = QString::fromUtf8(GetParam().kept);
+    const QStringList expected = {"15 " + kept, "42 Новый", "300 Первый", "7000 " + kept};
+    TDataFileV2 reader(folder.File("second.dat"));
+    QStringList read, items;
+    for (const TPhoneItem& item : ReadItems(reader)) read << QString("%1 %2").arg(item.Phone).arg(item.LastName);
+    for (int i = 0; i < creator.Count(); ++i)
+        items << QString("%1 %2").arg(creator.Item(i).Phone).arg(creator.Item(i).LastName);
+    EXPECT_EQ(read, expected);
+    EXPECT_EQ(items, expected);
+}
+
 INSTANTIATE_TEST_SUITE_P(Modes, DirectModeDuplicates,
                          testing::Values(DuplicateCase{false, "Первый"}, DuplicateCase{true, "Второй"}));
 
