@@ -36,6 +36,11 @@ void TExportHits::Build(TFileTexts& texts) {
         TStoredTexts& stored = texts.parts[p];
         const TWideStringList1* dictionary = texts.file->Dictionary(part);
         const int count = dictionary ? dictionary->Count() : 0;
+        // The forms are made twice, first to size the bytes: growing them would copy them,
+        // and for a while hold them twice.
+        qsizetype size = 1;
+        for (int i = 0; i < count; ++i) size += form_(part, dictionary->Strings(i)).size() + 1;
+        stored.bytes.reserve(size);
         stored.starts.reserve(static_cast<std::size_t>(count) + 2);
         stored.starts.push_back(0);
         stored.bytes.append('\0');
@@ -45,7 +50,6 @@ void TExportHits::Build(TFileTexts& texts) {
             stored.bytes.append('\0');
         }
         stored.starts.push_back(static_cast<std::uint32_t>(stored.bytes.size()));
-        stored.bytes.squeeze();
     }
     texts.built = true;
 }
