@@ -17,67 +17,71 @@ void TImportEntryMaker::SetNames(const TImportRow& row) {
         return;
     }
     if (row.NonEmpty(itOrganization)) {
-        entry_.LastName = pool_.Shared(row.Text(itOrganization));
+        Text(rpLastName) = row.Text(itOrganization);
         return;
     }
     if (row.NonEmpty(itFullNameOrOrganization)) ParseNames(ParseFullName, row.Text(itFullNameOrOrganization));
-    if (row.Assigned(itLastName)) entry_.LastName = NameText(row.Text(itLastName));
-    if (row.Assigned(itFirstName)) entry_.FirstName = FirstOrMiddleName(row.Text(itFirstName));
-    if (row.Assigned(itMiddleName)) entry_.MiddleName = FirstOrMiddleName(row.Text(itMiddleName));
+    if (row.Assigned(itLastName)) SetName(rpLastName, row.Text(itLastName));
+    if (row.Assigned(itFirstName)) SetFirstOrMiddleName(rpFirstName, row.Text(itFirstName));
+    if (row.Assigned(itMiddleName)) SetFirstOrMiddleName(rpMiddleName, row.Text(itMiddleName));
 }
 
 void TImportEntryMaker::SetAddress(const TImportRow& row) {
-    if (row.Assigned(itTown)) entry_.Town = AddressText(row.Text(itTown));
-    if (row.Assigned(itStreet)) entry_.Street = AddressText(row.Text(itStreet));
+    if (row.Assigned(itTown)) SetAddressText(rpTown, row.Text(itTown));
+    if (row.Assigned(itStreet)) SetAddressText(rpStreet, row.Text(itStreet));
     if (row.Assigned(itBuildingFull))
-        SetNumberAndAddition(SetBuildingText, row.Text(itBuildingFull), rpBuilding, entry_.Building, rpBuildingC,
-                             entry_.BuildingC);
+        SetNumberAndAddition(SetBuildingText, row.Text(itBuildingFull), rpBuilding, entry_.Building, rpBuildingC);
     if (row.Assigned(itBuilding)) entry_.Building = row.Number(itBuilding);
-    if (row.Assigned(itBuildingC)) entry_.BuildingC = pool_.Shared(row.Text(itBuildingC));
-    if (row.Assigned(itBuildingLetter)) entry_.BuildingC = Appended(entry_.BuildingC, row.Text(itBuildingLetter));
-    if (row.Assigned(itFlatFull))
-        SetNumberAndAddition(SetFlatText, row.Text(itFlatFull), rpFlat, entry_.Flat, rpFlatC, entry_.FlatC);
+    if (row.Assigned(itBuildingC)) Text(rpBuildingC) = row.Text(itBuildingC);
+    if (row.Assigned(itBuildingLetter)) Append(rpBuildingC, row.Text(itBuildingLetter));
+    if (row.Assigned(itFlatFull)) SetNumberAndAddition(SetFlatText, row.Text(itFlatFull), rpFlat, entry_.Flat, rpFlatC);
     if (row.Assigned(itFlat)) entry_.Flat = row.Number(itFlat);
-    if (row.Assigned(itFlatC)) entry_.FlatC = pool_.Shared(row.Text(itFlatC));
+    if (row.Assigned(itFlatC)) Text(rpFlatC) = row.Text(itFlatC);
 }
 
 void TImportEntryMaker::ParseNames(void (*parse)(TPhoneRecord&, const QString&), QStringView text) {
     ClearRecord(parsed_);
     parse(parsed_, text.toString());
-    entry_.LastName = pool_.Shared(GetPartText(parsed_, rpLastName));
-    entry_.FirstName = pool_.Shared(GetPartText(parsed_, rpFirstName));
-    entry_.MiddleName = pool_.Shared(GetPartText(parsed_, rpMiddleName));
+    for (TRecordPart part : {rpLastName, rpFirstName, rpMiddleName}) SetParsedText(part);
 }
 
-QString TImportEntryMaker::NameText(QStringView text) {
-    NormalizeTextInto(text, ProperCaseNames, normalized_);
-    return pool_.Shared(normalized_);
+void TImportEntryMaker::SetName(TRecordPart part, QStringView text) {
+    NormalizeTextInto(text, ProperCaseNames, Buffer(part));
+    Text(part) = Buffer(part);
 }
 
-QString TImportEntryMaker::FirstOrMiddleName(QStringView text) {
-    NormalizeTextInto(text, ProperCaseNames, normalized_);
+void TImportEntryMaker::SetFirstOrMiddleName(TRecordPart part, QStringView text) {
+    SetName(part, text);
     // A one-letter name with a full stop is an initial: the letter alone, in capitals.
-    if (normalized_.size() == 2 && normalized_[1] == u'.') return pool_.Shared(WideUpperCase(normalized_.left(1)));
-    return pool_.Shared(normalized_);
+    const QString& name = Buffer(part);
+    if (name.size() == 2 && name[1] == u'.') SetOwnText(part, WideUpperCase(name.left(1)));
 }
 
-QString TImportEntryMaker::AddressText(QStringView text) {
-    NormalizeTextInto(text, false, normalized_);
-    return pool_.Shared(normalized_);
+void TImportEntryMaker::SetAddressText(TRecordPart part, QStringView text) {
+    NormalizeTextInto(text, false, Buffer(part));
+    Text(part) = Buffer(part);
 }
 
 void TImportEntryMaker::SetNumberAndAddition(void (*split)(TPhoneRecord&, const QString&), QStringView text,
                                              TRecordPart numberPart, std::int32_t& number,
-                                             TRecordPart additionPart, QString& addition) {
-    NormalizeTextInto(text, false, normalized_);
-    split(parsed_, normalized_);
+                                             TRecordPart additionPart) {
+    QString& normalized = Buffer(additionPart);
+    NormalizeTextInto(text, false, normalized);
+    split(parsed_, normalized);
     number = GetPartInt(parsed_, numberPart);
-    addition = pool_.Shared(GetPartText(parsed_, additionPart));
+    SetParsedText(additionPart);
 }
 
-QString TImportEntryMaker::Appended(const QString& text, QStringView letter) {
-    if (letter.isEmpty()) return text;
-    QString joined = text;
+void TImportEntryMaker::SetParsedText(TRecordPart part) { SetOwnText(part, GetPartText(parsed_, part)); }
+
+void TImportEntryMaker::Append(TRecordPart part, QStringView letter) {
+    if (letter.isEmpty()) return;
+    QString joined = Text(part).toString();
     joined.append(letter);
-    return pool_.Shared(joined);
+    SetOwnText(part, std::move(joined));
+}
+
+void TImportEntryMaker::SetOwnText(TRecordPart part, QString text) {
+    Buffer(part) = std::move(text);
+    Text(part) = Buffer(part);
 }

@@ -3,31 +3,27 @@
 
 #include <QString>
 #include <QStringView>
+#include <array>
 #include <cstdint>
 
 #include "app/importrun/importrow.h"
+#include "engine/datafile/datafileformat.h"
 #include "engine/records/records.h"
-#include "engine/records/textpool.h"
+#include "engine/writer/phonecreator.h"
 
-// One entry as the writer takes it.
+// One entry as the writer takes it: its texts are views of the row or of the maker's buffers.
 struct TImportedEntry {
     std::uint32_t Phone = 0;
-    QString LastName;
-    QString FirstName;
-    QString MiddleName;
-    QString Town;
-    QString Street;
+    TItemTexts Texts;  // in the order of the file's dictionaries
     std::int32_t Building = 0;
-    QString BuildingC;
     std::int32_t Flat = 0;
-    QString FlatC;
 };
 
-// Makes the entries of rows. The texts of its entries are the copies of its pool, so that the
-// entries kept by the writer share the names, towns and streets they repeat.
+// Makes the entries of rows.
 class TImportEntryMaker {
 public:
-    // The entry of the row's current row with the number `phone`, valid until the next call.
+    // The entry of the row's current row with the number `phone`, valid until the next call or
+    // until the source moves on.
     //
     // Last, first and middle name, by the first rule that applies: a non-empty "Full Name"
     // through ParseFullNameAll; a non-empty "Organization" as it is; otherwise a non-empty "Full
@@ -47,20 +43,25 @@ private:
     void SetAddress(const TImportRow& row);
     // The three names `parse` sets from `text`.
     void ParseNames(void (*parse)(TPhoneRecord&, const QString&), QStringView text);
-    // The pool's copies of `text` normalised as a name, as a first or middle name (an initial
-    // without its full stop) and as a part of an address.
-    QString NameText(QStringView text);
-    QString FirstOrMiddleName(QStringView text);
-    QString AddressText(QStringView text);
+    // The part's text: `text` normalised as a name, as a first or middle name (an initial
+    // without its full stop) or as a part of an address.
+    void SetName(TRecordPart part, QStringView text);
+    void SetFirstOrMiddleName(TRecordPart part, QStringView text);
+    void SetAddressText(TRecordPart part, QStringView text);
     // The number and addition a full building or apartment text gives.
     void SetNumberAndAddition(void (*split)(TPhoneRecord&, const QString&), QStringView text,
-                              TRecordPart numberPart, std::int32_t& number, TRecordPart additionPart,
-                              QString& addition);
-    // `text` with `letter` appended.
-    QString Appended(const QString& text, QStringView letter);
+                              TRecordPart numberPart, std::int32_t& number, TRecordPart additionPart);
+    // The part's text as the record `parsed_` holds it.
+    void SetParsedText(TRecordPart part);
+    // Appends `letter` to the part's text.
+    void Append(TRecordPart part, QStringView letter);
+    // The part's text is `text`, kept in the part's buffer.
+    void SetOwnText(TRecordPart part, QString text);
+    QStringView& Text(TRecordPart part) { return entry_.Texts[datafile::DictionarySection(part)]; }
+    QString& Buffer(TRecordPart part) { return buffers_[datafile::DictionarySection(part)]; }
 
-    TTextPool pool_;
-    QString normalized_;   // the buffer of the normalised texts
+    // Of each text part, the text made for the entry when it is not a view of the row.
+    std::array<QString, datafile::kDictionaryCount> buffers_;
     TPhoneRecord parsed_;  // the parts set by the engine's rules
     TImportedEntry entry_;
 };

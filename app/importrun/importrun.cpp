@@ -114,8 +114,7 @@ void TImportRun::LoadRows(TPhoneCreator& creator, TQVDataSource& source) {
         const std::optional<std::uint32_t> phone = row.PhoneNumber();
         if (!phone || DecimalDigits(*phone) > Settings.Digits) continue;
         const TImportedEntry& e = maker.Make(row, *phone);
-        creator.AddItem(e.Phone, e.LastName, e.FirstName, e.MiddleName, e.Town, e.Street, e.Building, e.BuildingC,
-                        e.Flat, e.FlatC);
+        creator.AddItem(e.Phone, e.Texts, e.Building, e.Flat);
     }
 }
 
