@@ -1,6 +1,8 @@
 #include "engine/datafile/keysample.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <new>
 
 #include "engine/datafile/datafile.h"
 
@@ -51,20 +53,20 @@ std::int64_t TKeySample::StartSlot(std::int64_t bound) {
 }
 
 const std::uint32_t* TKeySample::SampledValues(int sample) {
-    const auto s = static_cast<std::size_t>(sample);
-    const std::size_t levels = parts_.size();
-    if (known_.empty()) {
+    const std::size_t words = parts_.size() + 1;
+    if (!values_) {
+        // Zeroed memory, as the system gives it, where each sample is first marked unknown.
         const auto samples = static_cast<std::size_t>((count_ + kStep - 1) / kStep);
-        known_.assign(samples, false);
-        values_ = std::make_unique_for_overwrite<std::uint32_t[]>(samples * levels);
+        values_.reset(static_cast<std::uint32_t*>(std::calloc(samples * words, sizeof(std::uint32_t))));
+        if (!values_) throw std::bad_alloc();
     }
-    std::uint32_t* values = values_.get() + s * levels;
-    if (!known_[s]) {
+    std::uint32_t* known = values_.get() + static_cast<std::size_t>(sample) * words;
+    if (*known == 0) {
         const int record = file_.RecordAt(sample * kStep, order_);
-        for (std::size_t l = 0; l < levels; ++l) values[l] = file_.ReadRawValue(record, parts_[l]);
-        known_[s] = true;
+        for (std::size_t l = 0; l < parts_.size(); ++l) known[l + 1] = file_.ReadRawValue(record, parts_[l]);
+        *known = 1;
     }
-    return values;
+    return known + 1;
 }
 
 template <typename Below>

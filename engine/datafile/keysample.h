@@ -12,6 +12,7 @@
 // most about 4 bytes per kStep positions for each level and 4 bytes per start.
 
 #include <algorithm>
+#include <cstdlib>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -51,7 +52,7 @@ public:
     // Key levels sampled in the indexes.
     static constexpr int kLevels = TKeyValues::kMostParts;
     // Positions between two sampled ones.
-    static constexpr int kStep = 16;
+    static constexpr int kStep = 8;
     // Records of the record order per start, about.
     static constexpr int kRecordsPerStart = 4;
 
@@ -102,10 +103,13 @@ private:
     TStoredOrder order_;
     std::vector<TRecordPart> parts_;
     int count_ = 0;
-    // values_[s * parts_.size() + level]: the value of parts_[level] at position s * kStep, once
-    // known_[s]. Their memory is taken from the system only where values are read.
-    std::unique_ptr<std::uint32_t[]> values_;
-    std::vector<bool> known_;
+    // From values_[s * (parts_.size() + 1)] on, for the sampled position s * kStep: whether its
+    // values are known (0 while not), then the value of each of parts_. Their memory is taken
+    // from the system only where values are read.
+    struct TFreeMemory {
+        void operator()(std::uint32_t* words) const { std::free(words); }
+    };
+    std::unique_ptr<std::uint32_t[], TFreeMemory> values_;
     // The part whose starts are kept (rpPhone .. rpFlatC), or kRecordPartCount for none.
     int startsPart_ = kRecordPartCount;
     std::int64_t startsBase_ = 0;

@@ -112,21 +112,39 @@ int TStoredOrderReader::CompareKey(int position, const TKeyValues& key) {
     return 0;
 }
 
-int TStoredOrderReader::KeyLowerBound(const TKeyValues& key, int first, int last) {
+int TStoredOrderReader::SearchKey(const TKeyValues& key, int first, int last, int& atBound) {
     std::int64_t low = first, high = std::int64_t{last} + 1;
     if (high - low > 2 * TKeySample::kStep) {
         const TPositionBlock stretch = Sample().NarrowKey(key, first, last);
         low = stretch.First;
         high = std::int64_t{stretch.Last} + 1;
     }
+    atBound = -1;
     while (low < high) {
         const std::int64_t probe = low + (high - low) / 2;
-        if (CompareKey(static_cast<int>(probe), key) < 0)
+        const int order = CompareKey(static_cast<int>(probe), key);
+        if (order < 0) {
             low = probe + 1;
-        else
+        } else {
             high = probe;
+            atBound = order == 0 ? 0 : 1;
+        }
     }
+    // The answer is the last position probed at or above the key, if any was.
     return static_cast<int>(low);
+}
+
+int TStoredOrderReader::KeyLowerBound(const TKeyValues& key, int first, int last) {
+    int atBound = -1;
+    return SearchKey(key, first, last, atBound);
+}
+
+TStoredOrderReader::TKeyBound TStoredOrderReader::FindKey(const TKeyValues& key, int first, int last) {
+    int atBound = -1;
+    const int position = SearchKey(key, first, last, atBound);
+    if (position > last) return {position, false};
+    if (atBound < 0) atBound = CompareKey(position, key);
+    return {position, atBound == 0};
 }
 
 int TStoredOrderReader::KeyLowerBoundNear(const TKeyValues& key, int first, int last) {

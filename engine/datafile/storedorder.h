@@ -53,6 +53,12 @@ public:
     // values of the key's levels are at least the key's, compared level by level, or last + 1.
     // The key lies within KeyLevels(). A long window is first narrowed by the sample.
     int KeyLowerBound(const TKeyValues& key, int first, int last);
+    // KeyLowerBound, and whether the values there are the key's.
+    struct TKeyBound {
+        int Position;
+        bool Found;
+    };
+    TKeyBound FindKey(const TKeyValues& key, int first, int last);
     // The same, galloping forward from `first`.
     int KeyLowerBoundNear(const TKeyValues& key, int first, int last);
     // How the values of the key's levels at `position` compare with the key's: below 0, 0 when
@@ -87,6 +93,9 @@ private:
     // the bound lies at or before `position`, `search(first, last)` searches a window.
     template <typename AtLeast, typename Search>
     int Gallop(int first, int last, AtLeast atLeast, Search search);
+    // KeyLowerBound; `atBound` tells how the key compares with the values at the answer as far
+    // as the search read them: 0 equal, 1 above, -1 not read.
+    int SearchKey(const TKeyValues& key, int first, int last, int& atBound);
     // LowerBound without the remembered starts: narrowed by the sample, then interpolating.
     int SearchLowerBound(TRecordPart part, int first, int last, std::int64_t bound);
 

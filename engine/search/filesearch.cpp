@@ -206,8 +206,8 @@ private:
     // The block whose values of the key's levels are the key's, searched for as one; then the
     // levels below it.
     void SearchKeyBlock(const TKeyValues& key, int first, int last) {
-        const int start = reader_.KeyLowerBound(key, first, last);
-        if (start > last || reader_.CompareKey(start, key) != 0) return;
+        const auto [start, found] = reader_.FindKey(key, first, last);
+        if (!found) return;
         TKeyValues above = key;
         ++above.Values[static_cast<std::size_t>(key.Count - 1)];
         const int end = reader_.KeyLowerBoundNear(above, start + 1, last) - 1;
@@ -266,11 +266,12 @@ private:
         const TRecordPart part = KeyPart(level);
         const std::int64_t size = std::int64_t{last} - first + 1;
         // At least 1 also in a damaged index whose values do not ascend.
-        const std::int64_t valuesPresent = std::max<std::int64_t>(
-            std::int64_t{reader_.ValueAt(last, part)} - reader_.ValueAt(first, part) + 1, 1);
+        const std::int64_t lowest = reader_.ValueAt(first, part), highest = reader_.ValueAt(last, part);
+        const std::int64_t valuesPresent = std::max<std::int64_t>(highest - lowest + 1, 1);
         if (size < kSmallWindow || size / valuesPresent < kFewRecordsPerValue)
             return FilterWindow(level + 1, first, last);
         if (valuesPresent == 1) return SearchLevel(level + 1, first, last);
+        if (reader_.AscendsThroughout(part)) return SplitByStarts(level, first, last, lowest, highest);
         for (int position = first; position <= last;) {
             const std::uint32_t value = reader_.ValueAt(position, part);
             const std::int64_t above = std::int64_t{value} + 1;
@@ -278,6 +279,17 @@ private:
                 Beyond(position, reader_.LowerBoundNear(part, position, last, above)) - 1;
             SearchLevel(level + 1, position, end);
             position = end + 1;
+        }
+    }
+
+    // SearchBlock's split where the sample remembers where each value starts: the block of each
+    // value from `lowest` to `highest` comes from the start of the next value, without a probe.
+    void SplitByStarts(int level, int first, int last, std::int64_t lowest, std::int64_t highest) {
+        const TRecordPart part = KeyPart(level);
+        for (std::int64_t value = lowest; value <= highest && first <= last; ++value) {
+            const int end = reader_.LowerBound(part, first, last, value + 1) - 1;
+            if (first <= end) SearchLevel(level + 1, first, end);
+            first = std::max(first, end + 1);
         }
     }
 
@@ -323,16 +335,21 @@ private:
     }
 
     // Whether the key parts before the first one with a condition hold so many combinations of
-    // values that the walk splits the order into blocks of fewer than kScanBlock positions each:
-    // reading every record in file order and then the index in its order then costs less than
-    // the walk's scattered reads (a first name alone, a building alone).
+    // values, times the separate ranges of values that condition allows, that the walk splits the
+    // order into blocks of fewer than kScanBlock positions each: reading every record in file
+    // order and then the index in its order then costs less than the walk's scattered reads (a
+    // first name alone, a building alone, a last name by its ending).
     bool ScanPays() {
         const std::int64_t count = file_.RecordCount();
         std::int64_t blocks = 1;
-        for (int level = 0; level <= lastLevel_ && !conditions_.IsGiven(KeyPart(level)); ++level) {
+        int level = 0;
+        for (; level <= lastLevel_ && !conditions_.IsGiven(KeyPart(level)); ++level) {
             const TWideStringList1* dictionary = file_.Dictionary(KeyPart(level));
             blocks = std::min(count, blocks * (dictionary ? dictionary->Count() + std::int64_t{1} : count));
         }
+        const TRecordPart part = KeyPart(level);
+        if (level <= lastLevel_ && part != rpPhone)
+            blocks = std::min(count, blocks * static_cast<std::int64_t>(conditions_.Values(part).Ranges().size()));
         return blocks * kScanBlock > count;
     }
 
