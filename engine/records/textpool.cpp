@@ -1,6 +1,7 @@
 #include "engine/records/textpool.h"
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 
 #include "engine/core/errors.h"
@@ -23,20 +24,31 @@ void TTextPool::Grow() {
     }
 }
 
-std::uint32_t TTextPool::Id(QStringView text) {
-    if (text.isEmpty()) return 0;
-    if (2 * texts_.size() > slots_.size()) Grow();
+TTextPool::Lookup TTextPool::Prepare(QStringView text) const {
     const auto hash = static_cast<std::uint32_t>(qHash(text));
+    if (!slots_.empty()) __builtin_prefetch(&slots_[hash & (slots_.size() - 1)]);
+    return {text, hash};
+}
+
+bool TTextPool::Holds(const Slot& slot, const Lookup& lookup) const {
+    return slot.hash == lookup.hash && slot.size == std::size_t(lookup.text.size()) &&
+           std::memcmp(slot.units, lookup.text.data(), slot.size * sizeof(QChar)) == 0;
+}
+
+std::uint32_t TTextPool::Id(const Lookup& lookup) {
+    if (lookup.text.isEmpty()) return 0;
+    if (2 * texts_.size() > slots_.size()) Grow();
     const std::size_t mask = slots_.size() - 1;
-    for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+    for (std::size_t i = lookup.hash & mask;; i = (i + 1) & mask) {
         Slot& slot = slots_[i];
         if (slot.id == 0) {
             if (texts_.size() > std::numeric_limits<std::uint32_t>::max())
                 throw InvalidValueError("more than 4294967295 different texts");
-            slot = {hash, static_cast<std::uint32_t>(texts_.size())};
-            texts_.push_back(text.toString());
+            const QString& copy = texts_.emplace_back(lookup.text.toString());
+            slot = {copy.constData(), static_cast<std::uint32_t>(copy.size()), lookup.hash,
+                    static_cast<std::uint32_t>(texts_.size() - 1)};
             return slot.id;
         }
-        if (slot.hash == hash && texts_[slot.id] == text) return slot.id;
+        if (Holds(slot, lookup)) return slot.id;
     }
 }

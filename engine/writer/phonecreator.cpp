@@ -64,7 +64,10 @@ void TPhoneCreator::AddItem(std::uint32_t phone, const TItemTexts& texts, std::i
     entry.parts[rpPhone] = phone;
     entry.parts[rpBuilding] = static_cast<std::uint32_t>(building);
     entry.parts[rpFlat] = static_cast<std::uint32_t>(flat);
-    for (int d = 0; d < kDictionaryCount; ++d) entry.parts[kDictionaryParts[d]] = texts_[d].Id(texts[d]);
+    // The seven searches wait for memory together rather than one after another.
+    std::array<TTextPool::Lookup, kDictionaryCount> lookups;
+    for (int d = 0; d < kDictionaryCount; ++d) lookups[d] = texts_[d].Prepare(texts[d]);
+    for (int d = 0; d < kDictionaryCount; ++d) entry.parts[kDictionaryParts[d]] = texts_[d].Id(lookups[d]);
     if (slot != TPhoneSlots::kNone) {
         entries_[slot] = entry;
         return;

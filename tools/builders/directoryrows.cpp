@@ -46,12 +46,12 @@ std::int32_t ParseNumber(QStringView text, TRecordPart part, const QString& path
 
 TDirectoryRow ParseRow(QStringView line, const QString& path, int lineNumber) {
     std::array<QStringView, kRecordPartCount> columns;
-    qsizetype count = 0, start = 0;
-    for (qsizetype i = 0; i <= line.size(); ++i) {
-        if (i < line.size() && line[i] != u'\t') continue;
-        if (count < kRecordPartCount) columns[count] = line.sliced(start, i - start);
-        ++count;
-        start = i + 1;
+    qsizetype count = 0;
+    for (qsizetype start = 0; start <= line.size(); ++count) {
+        qsizetype end = line.indexOf(u'\t', start);
+        if (end < 0) end = line.size();
+        if (count < kRecordPartCount) columns[count] = line.sliced(start, end - start);
+        start = end + 1;
     }
     if (count != kRecordPartCount)
         Malformed(path, lineNumber, QString("%1 columns, %2 expected").arg(count).arg(kRecordPartCount));
