@@ -32,7 +32,7 @@ constexpr double kProbeCost = 4.0;
 // read scattered records (each a read of its own once the file outgrows the reader's cache),
 // the scan reads them in file order.
 constexpr std::int64_t kScanBlock = 64;
-// Records read at once by a scan.
+// Records read at once by a scan, a multiple of 64.
 constexpr int kScanRun = 4096;
 
 bool IsNumberPart(TRecordPart part) { return part == rpBuilding || part == rpFlat; }
@@ -357,25 +357,49 @@ private:
     // in its order, whose records that passed are the hits, in the order the walk gives them.
     void ScanRecords() {
         const int count = file_.RecordCount();
-        std::vector<std::uint8_t> passed(static_cast<std::size_t>(count), 1);
+        // One bit per record, so that the walk over the index in its order finds them in cache.
+        std::vector<std::uint64_t> passed((static_cast<std::size_t>(count) + 63) / 64);
+        std::vector<std::uint8_t> runPassed(kScanRun);
         std::vector<std::uint32_t> values;
         for (int from = 0; from < count; from += kScanRun) {
             const int run = std::min(kScanRun, count - from);
+            std::fill(runPassed.begin(), runPassed.end(), std::uint8_t{1});
             for (int level = 0; level <= lastLevel_; ++level) {
                 const TRecordPart part = KeyPart(level);
                 if (!conditions_.IsGiven(part)) continue;
                 file_.ReadRawValues(part, from, run, values);
-                for (int i = 0; i < run; ++i)
-                    passed[static_cast<std::size_t>(from + i)] &= conditions_.Passes(part, values[static_cast<std::size_t>(i)]);
+                TestRun(part, values, runPassed);
+            }
+            // Runs start at multiples of 64 records.
+            for (int word = 0; word * 64 < run; ++word) {
+                std::uint64_t bits = 0;
+                for (int bit = 0; bit < 64 && word * 64 + bit < run; ++bit)
+                    bits |= std::uint64_t{runPassed[static_cast<std::size_t>(word * 64 + bit)]} << bit;
+                passed[static_cast<std::size_t>(from / 64 + word)] = bits;
             }
         }
         std::vector<int> hits;
         reader_.ForEachRun(0, count - 1, [&](std::span<const int> run) {
             hits.clear();
-            for (const int record : run)
-                if (passed[static_cast<std::size_t>(record)]) hits.push_back(record);
+            for (const int record : run) {
+                const auto bit = static_cast<std::size_t>(record);
+                if ((passed[bit / 64] >> (bit % 64)) & 1u) hits.push_back(record);
+            }
             results_.AddRecords(fileIndex_, hits);
         });
+    }
+
+    // Clears the marks of `passed` whose stored values of `part` fail its condition; the usual
+    // condition of one range is tested without a call.
+    void TestRun(TRecordPart part, const std::vector<std::uint32_t>& values, std::vector<std::uint8_t>& passed) const {
+        const auto count = values.size();
+        if (part == rpPhone || conditions_.Values(part).Ranges().size() != 1) {
+            for (std::size_t i = 0; i < count; ++i) passed[i] &= conditions_.Passes(part, values[i]);
+            return;
+        }
+        const TValueRange range = conditions_.Values(part).Ranges().front();
+        const std::uint32_t width = range.To - range.From;
+        for (std::size_t i = 0; i < count; ++i) passed[i] &= values[i] - range.From <= width;
     }
 
     void AddAll(int first, int last) {
