@@ -66,7 +66,8 @@ ExportArguments ParseArguments(const QStringList& args) {
     return parsed;
 }
 
-std::vector<IPtr<IDataFile>> OpenFiles(const ExportArguments& parsed) {
+// The named directory files, not read yet.
+std::vector<IPtr<IDataFile>> DataFiles(const ExportArguments& parsed) {
     std::vector<IPtr<IDataFile>> files;
     for (const QString& fileName : parsed.fileNames)
         files.emplace_back(IPtr<IDataFile>(TDataFile::CreateDataFile(fileName).get()));
@@ -94,7 +95,7 @@ bool TakesEveryRecord(const QueryOptions& options) {
 
 int RunExport(const QStringList& args) {
     const ExportArguments parsed = ParseArguments(args);
-    const std::vector<IPtr<IDataFile>> files = OpenFiles(parsed);
+    const std::vector<IPtr<IDataFile>> files = DataFiles(parsed);
     if (parsed.listEncodings) {
         QString lines;
         for (const TExportEncoding& encoding : ExportEncodings(*Results(files, nullptr)))
