@@ -56,14 +56,17 @@ const char* TFileReader::Locate(std::int64_t offset, std::int64_t size, const ch
     nextSequential_ = offset + size;
     if (offset >= bufferOffset_ && offset + size <= bufferOffset_ + buffer_.size())
         return buffer_.constData() + (offset - bufferOffset_);
-    if (size <= kLineSize && UsesCache(offset, sequential)) return FromLines(offset, size, structure);
+    if (size <= kLineSize && UsesCache(offset, size, sequential)) return FromLines(offset, size, structure);
     Fill(offset, sequential ? std::min(std::max(size, kReadAhead), size_ - offset) : size, structure);
     return buffer_.constData();
 }
 
-bool TFileReader::UsesCache(std::int64_t offset, bool sequential) {
+bool TFileReader::UsesCache(std::int64_t offset, std::int64_t size, bool sequential) {
     if (!sequential) return ++scatteredReads_ > kReadsBeforeCaching;
-    return slotBytes_ && (offset - runStart_ < kShortRun || Recent(offset >> kLineBits));
+    if (!slotBytes_) return false;
+    // Further on, only what the cache holds already: a long run brings no line into it.
+    return offset - runStart_ < kShortRun ||
+           (Recent(offset >> kLineBits) && Recent((offset + size - 1) >> kLineBits));
 }
 
 const char* TFileReader::FromLines(std::int64_t offset, std::int64_t size, const char* structure) {

@@ -64,8 +64,8 @@ private:
     // The bytes of a checked range: in the read-ahead buffer, in the cache, or (a small range
     // over two cached lines) copied together into the spare slot.
     const char* Locate(std::int64_t offset, std::int64_t size, const char* structure);
-    // Whether a small read at `offset` that is not in the read-ahead buffer goes to the cache.
-    bool UsesCache(std::int64_t offset, bool sequential);
+    // Whether a small read that is not in the read-ahead buffer goes to the cache.
+    bool UsesCache(std::int64_t offset, std::int64_t size, bool sequential);
     // The bytes of a range of at most a line, from the one or two lines it lies in.
     const char* FromLines(std::int64_t offset, std::int64_t size, const char* structure);
     void Fill(std::int64_t offset, std::int64_t size, const char* structure);

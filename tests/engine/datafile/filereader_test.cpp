@@ -1,7 +1,8 @@
 // The file reader answers the file's bytes whichever way a read is served (straight from the
 // file, from the read-ahead buffer or from cached blocks, within one block or across two), and a
 // range outside the file, also one the file lost by shrinking while open, gives our error; a file
-// much larger than the cache is answered right while its lines push one another out.
+// much larger than the cache is answered right while its lines push one another out, and a pass
+// over the whole file in order leaves the lines cached before it in the cache.
 
 #include <gtest/gtest.h>
 
@@ -85,6 +86,21 @@ TEST_F(FileReaderTest, AFileLargerThanTheCacheIsAnsweredAsItChangesLines) {
                     EXPECT_TRUE(ReadsBack(reader, offset, size)) << cache.name << " stride " << stride;
             }
     }
+}
+
+// The lines that searches cached stay cached through a pass over every record in file order (an
+// export): after the file lost its bytes they are still answered, from the cache.
+TEST_F(FileReaderTest, APassInFileOrderLeavesTheCachedLinesCached) {
+    constexpr std::int64_t kRecord = 12;
+    constexpr std::int64_t kCached = 2 * kBlock;
+    TFileReader reader(Path(), 2 * kBlock);
+    ReadScattered(reader);
+    for (std::int64_t offset = 0; offset < kCached; offset += 97) ASSERT_TRUE(ReadsBack(reader, offset, 1));
+    char record[kRecord];
+    for (std::int64_t offset = 0; offset + kRecord <= kFileSize; offset += kRecord)
+        reader.ReadAt(offset, kRecord, record, "test records");
+    ASSERT_TRUE(QFile::resize(Path(), 0));
+    for (std::int64_t offset = 0; offset < kCached; offset += 97) EXPECT_TRUE(ReadsBack(reader, offset, 1)) << offset;
 }
 
 TEST_F(FileReaderTest, RangesOutsideTheFileAreCorrupt) {
