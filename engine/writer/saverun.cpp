@@ -14,6 +14,7 @@
 #include "engine/writer/indexsorter.h"
 #include "engine/writer/listorder.h"
 #include "engine/writer/progresssort.h"
+#include "engine/writer/textranks.h"
 
 using namespace datafile;
 
@@ -169,17 +170,14 @@ std::uint32_t TSaveRun::CheckedOffset(int section, std::int64_t offset) const {
     return static_cast<std::uint32_t>(offset);
 }
 
-int TSaveRun::CompareEntries(const TPhoneEntry& a, const TPhoneEntry& b) const {
+int TSaveRun::CompareEntries(const TPhoneEntry& a, const TPhoneEntry& b, std::vector<TTextRanks>& ranks) const {
     return CompareInListOrder(
         a, b,
         [](const TPhoneEntry& entry, TRecordPart part) {
             return part == rpPhone ? std::int64_t(entry.Phone()) : std::int64_t(entry.SignedNumber(part));
         },
-        [this](const TPhoneEntry& x, const TPhoneEntry& y, TRecordPart part) {
-            // One text of the pool compares equal to itself without a look at it.
-            if (x.parts[part] == y.parts[part]) return 0;
-            const TTextPool& texts = texts_[DictionarySection(part)];
-            return CompareItemTexts(texts.Text(x.parts[part]), texts.Text(y.parts[part]));
+        [&ranks](const TPhoneEntry& x, const TPhoneEntry& y, TRecordPart part) {
+            return ranks[DictionarySection(part)].Compare(x.parts[part], y.parts[part]);
         });
 }
 
@@ -194,13 +192,15 @@ void TSaveRun::SortEntries(std::uint16_t langId) {
         std::uniform_int_distribution<std::uint32_t> slot(0, Count() - 1);
         for (std::uint32_t n = 0; n < Count() / 2; ++n) std::swap(walk[slot(random)], walk[slot(random)]);
     }
+    std::vector<TTextRanks> ranks;
+    for (const TTextPool& texts : texts_) ranks.emplace_back(texts);
     long long calls = 0;
     ProgressQuickSort(
         walk,
-        [this](const TWalkEntry& a, const TWalkEntry& b) {
+        [this, &ranks](const TWalkEntry& a, const TWalkEntry& b) {
             // The number decides most comparisons without reaching the entries.
             if (a.phone != b.phone) return a.phone < b.phone ? -1 : 1;
-            return a.entry == b.entry ? 0 : CompareEntries(entries_[a.entry], entries_[b.entry]);
+            return a.entry == b.entry ? 0 : CompareEntries(entries_[a.entry], entries_[b.entry], ranks);
         },
         [&] { report_(step, MulDiv(++calls, 200, Count())); });
     report_(step, 100);

@@ -16,6 +16,7 @@
 #include "engine/writer/dictionaryprogress.h"
 #include "engine/writer/dictionarywriter.h"
 #include "engine/writer/phoneentry.h"
+#include "engine/writer/textranks.h"
 
 class TWholeFile;
 
@@ -49,7 +50,8 @@ private:
     void CheckLayout() const;
     void PlaceSections();
     std::uint32_t CheckedOffset(int section, std::int64_t offset) const;
-    int CompareEntries(const TPhoneEntry& a, const TPhoneEntry& b) const;
+    // The list-mode order of two entries, their texts by `ranks` (one per dictionary).
+    int CompareEntries(const TPhoneEntry& a, const TPhoneEntry& b, std::vector<TTextRanks>& ranks) const;
     // The values an entry's record stores, the phone from the base.
     TRawRecord StoredValues(const TPhoneEntry& entry) const;
     void WriteRecords(TWholeFile& file);

@@ -407,6 +407,27 @@ TEST(PhoneCreatorProgress, ListModeSortsByPhoneAndKeepsItsItemsSorted) {
     EXPECT_EQ(phones, (std::vector<std::uint32_t>{1, 3, 5, 9}));
 }
 
+// Thousands of entries share each number, so most comparisons of the sort reach the texts, and
+// the texts of each part get ranked on the way.
+TEST(PhoneCreatorSave, ListModeOrdersManyEntriesOfANumberByTheirTexts) {
+    const QStringList words = {"Иванов", "Иванова", "Ёжиков", "Ежов", "ООО Ромашка", "Smith", "Анна", "12-я Линия",
+                               "2-я Линия", "корп. 2", "корп. 10", "а", "б", "О'Нил", "Петров-Водкин", QString()};
+    std::vector<TPhoneItem> items;
+    for (std::uint32_t i = 0; i < 6000; ++i) {
+        const auto word = [&](std::uint32_t step) { return words[(i * step + i / 7) % words.size()]; };
+        items.push_back(Item(1000 + i % 3, word(7), word(5), word(3), word(11), word(13), int(i % 4), word(2), 0, word(9)));
+    }
+    TempFolder folder;
+    WriteDirectory(folder.File("ties.dat"), items);
+    TDataFileV2 reader(folder.File("ties.dat"));
+    const std::vector<TPhoneItem> read = ReadItems(reader);
+    ASSERT_EQ(read.size(), items.size());
+    ItemCompareLangId = 1049;
+    for (std::size_t r = 1; r < read.size(); ++r)
+        ASSERT_LE(TPhoneItem::Compare(read[r - 1], read[r]), 0) << r << ": " << ItemText(read[r - 1]).toStdString()
+                                                               << " before " << ItemText(read[r]).toStdString();
+}
+
 TEST(PhoneCreatorSave, SavingAgainWritesTheSameFileAndKeepsTheEntries) {
     for (bool listMode : {true, false}) {
         TPhoneCreator creator(4, 1251, 1049, listMode);
