@@ -26,9 +26,18 @@ bool IsQuote(QChar c) {
     }
 }
 
-// The letter, digit and case facts of the units below U+0800 (Latin, Greek, Cyrillic and their
-// neighbours), taken once from QChar: names and addresses ask for them unit by unit. Other units
-// are asked of QChar each time.
+// What a unit is to the normalisation.
+enum class TUnitKind : std::uint8_t { Other, Quote, Letter, Digit };
+
+TUnitKind KindOf(QChar c) {
+    if (IsQuote(c))
+        return TUnitKind::Quote;
+    return c.isLetter() ? TUnitKind::Letter : c.isDigit() ? TUnitKind::Digit : TUnitKind::Other;
+}
+
+// The kinds and cases of the units below U+0800 (Latin, Greek, Cyrillic and their neighbours),
+// taken once from QChar: names and addresses ask for them unit by unit. Other units are asked of
+// QChar each time.
 class TUnitFacts {
 public:
     static const TUnitFacts& Get() {
@@ -36,26 +45,28 @@ public:
         return facts;
     }
 
-    bool IsLetter(QChar c) const { return Covers(c) ? kinds_[c.unicode()] == kLetter : c.isLetter(); }
-    bool IsLetterOrDigit(QChar c) const { return Covers(c) ? kinds_[c.unicode()] != kOther : c.isLetter() || c.isDigit(); }
+    TUnitKind Kind(QChar c) const { return Covers(c) ? kinds_[c.unicode()] : KindOf(c); }
+    bool IsLetterOrDigit(QChar c) const {
+        const TUnitKind kind = Kind(c);
+        return kind == TUnitKind::Letter || kind == TUnitKind::Digit;
+    }
     QChar Upper(QChar c) const { return Covers(c) ? QChar(upper_[c.unicode()]) : c.toUpper(); }
     QChar Lower(QChar c) const { return Covers(c) ? QChar(lower_[c.unicode()]) : c.toLower(); }
 
 private:
     static constexpr char16_t kCovered = 0x800;
-    enum Kind : std::uint8_t { kOther, kLetter, kDigit };
 
     TUnitFacts() {
         for (char16_t unit = 0; unit < kCovered; ++unit) {
             const QChar c(unit);
-            kinds_[unit] = c.isLetter() ? kLetter : c.isDigit() ? kDigit : kOther;
+            kinds_[unit] = KindOf(c);
             upper_[unit] = c.toUpper().unicode();
             lower_[unit] = c.toLower().unicode();
         }
     }
     static bool Covers(QChar c) { return c.unicode() < kCovered; }
 
-    std::array<Kind, kCovered> kinds_{};
+    std::array<TUnitKind, kCovered> kinds_{};
     std::array<char16_t, kCovered> upper_{};
     std::array<char16_t, kCovered> lower_{};
 };
@@ -96,9 +107,10 @@ void NormalizeTextInto(QStringView text, bool properCase, QString& result) {
     std::copy(text.begin(), text.end(), units);
     const TUnitFacts& facts = TUnitFacts::Get();
     for (qsizetype i = 0; i < text.size(); ++i) {
-        if (IsQuote(text[i]))
+        const TUnitKind kind = facts.Kind(text[i]);
+        if (kind == TUnitKind::Quote)
             units[i] = NormalizedQuote(facts, text, i);
-        else if (properCase && facts.IsLetter(text[i]))
+        else if (properCase && kind == TUnitKind::Letter)
             units[i] = ProperCaseLetter(facts, QStringView(units, i + 1), i);
     }
 }
