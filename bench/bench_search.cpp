@@ -213,10 +213,13 @@ IPtr<TSearchResults> ResultsFor(TDataFile& file) {
     return results;
 }
 
-std::size_t SearchOurs(TDataFile& file, TSearchResults& results, const BenchQuery& query) {
-    results.Clear();
-    SearchDataFile(file, query.ours, IPtr<ISearchResults>(&results), kRegionName);
-    return static_cast<std::size_t>(results.Count());
+// The result set as a caller of the search holds it, taken once rather than per search.
+IPtr<ISearchResults> SearchResultsFor(TDataFile& file) { return IPtr<ISearchResults>(ResultsFor(file).get()); }
+
+std::size_t SearchOurs(TDataFile& file, const IPtr<ISearchResults>& results, const BenchQuery& query) {
+    results->Clear();
+    SearchDataFile(file, query.ours, results, kRegionName);
+    return static_cast<std::size_t>(results->Count());
 }
 
 void Ours(benchmark::State& state) {
@@ -225,13 +228,13 @@ void Ours(benchmark::State& state) {
     const IPtr<TDataFile> file = OpenedFile();
     // Held open as SQLite holds its connection.
     file->Open();
-    const IPtr<TSearchResults> results = ResultsFor(*file);
+    const IPtr<ISearchResults> results = SearchResultsFor(*file);
     std::size_t hits = 0;
-    for (const BenchQuery& query : queries) hits += SearchOurs(*file, *results, query);
+    for (const BenchQuery& query : queries) hits += SearchOurs(*file, results, query);
     HitCounts()[std::string("ours ") + queryClass.name] = double(hits) / double(queries.size());
     std::size_t next = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(SearchOurs(*file, *results, queries[next]));
+        benchmark::DoNotOptimize(SearchOurs(*file, results, queries[next]));
         next = (next + 1) % queries.size();
     }
     file->Close();
@@ -242,15 +245,15 @@ void OursCold(benchmark::State& state) {
     const std::vector<BenchQuery> queries = QueriesOf(QueryClasses()[state.range(0)]);
     std::size_t next = 0;
     IPtr<TDataFile> file;
-    IPtr<TSearchResults> results;
+    IPtr<ISearchResults> results;
     for (auto _ : state) {
         state.PauseTiming();
         // The file before is freed here, outside the time.
         results.reset();
         file = OpenedFile();
-        results = ResultsFor(*file);
+        results = SearchResultsFor(*file);
         state.ResumeTiming();
-        benchmark::DoNotOptimize(SearchOurs(*file, *results, queries[next]));
+        benchmark::DoNotOptimize(SearchOurs(*file, results, queries[next]));
         next = (next + 1) % queries.size();
     }
 }
@@ -332,8 +335,8 @@ void MeasureHeap() {
     const IPtr<TDataFile> file = OpenedFile();
     Heap().loaded = HeapInUse() - before;
     file->Open();
-    const IPtr<TSearchResults> results = ResultsFor(*file);
-    for (const auto& ofClass : queries) SearchOurs(*file, *results, ofClass.front());
+    const IPtr<ISearchResults> results = SearchResultsFor(*file);
+    for (const auto& ofClass : queries) SearchOurs(*file, results, ofClass.front());
     results->Clear();
     Heap().searched = HeapInUse() - before;
     file->Close();

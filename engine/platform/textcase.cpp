@@ -1,9 +1,28 @@
 #include "engine/platform/textcase.h"
 
-QChar WideUpperChar(QChar c) { return c.toUpper(); }
+#include <array>
+
+namespace {
+
+// The units below this one, the letters of the Latin, Greek and Cyrillic scripts among them, are
+// upper-cased from a table made once from QChar.
+constexpr char16_t kTabledUnits = 0x800;
+
+const std::array<char16_t, kTabledUnits>& UpperUnits() {
+    static const std::array<char16_t, kTabledUnits> table = [] {
+        std::array<char16_t, kTabledUnits> made{};
+        for (char16_t unit = 0; unit < kTabledUnits; ++unit) made[unit] = QChar(unit).toUpper().unicode();
+        return made;
+    }();
+    return table;
+}
+
+}  // namespace
+
+QChar WideUpperChar(QChar c) { return c.unicode() < kTabledUnits ? QChar(UpperUnits()[c.unicode()]) : c.toUpper(); }
 
 QString WideUpperCase(const QString& text) {
     QString result = text;
-    for (QChar& c : result) c = c.toUpper();
+    for (QChar& c : result) c = WideUpperChar(c);
     return result;
 }

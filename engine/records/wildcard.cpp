@@ -1,11 +1,10 @@
 #include "engine/records/wildcard.h"
 
+#include <algorithm>
+
 #include "engine/platform/textcase.h"
 
 namespace {
-
-constexpr QChar kAnyRun = u'*';
-constexpr QChar kAnyOne = u'?';
 
 // Greedy matching that remembers the latest "*" and lets it swallow one more character whenever
 // the rest fails; linear for masks with one star, never exponential.
@@ -37,9 +36,7 @@ bool MatchWildcard(QStringView text, QStringView mask, bool caseSensitive) {
     return MatchUnits(WideUpperCase(text.toString()), WideUpperCase(mask.toString()));
 }
 
-bool HasWildcards(const QString& text) {
-    return text.contains(kAnyRun) || text.contains(kAnyOne);
-}
+bool HasWildcards(const QString& text) { return std::any_of(text.begin(), text.end(), IsWildcard); }
 
 QString WildcardPrefix(const QString& mask) {
     for (qsizetype i = 0; i < mask.size(); ++i)

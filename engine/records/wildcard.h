@@ -8,6 +8,12 @@
 // upper-cased unit by unit) unless `caseSensitive`.
 bool MatchWildcard(QStringView text, QStringView mask, bool caseSensitive);
 
+inline constexpr QChar kAnyRun = u'*';
+inline constexpr QChar kAnyOne = u'?';
+
+// Whether the unit is "*" or "?".
+inline bool IsWildcard(QChar c) { return c == kAnyRun || c == kAnyOne; }
+
 // Whether the text holds "*" or "?".
 bool HasWildcards(const QString& text);
 

@@ -10,13 +10,9 @@ namespace {
 // Stored value of dictionary entry `entry`.
 std::uint32_t StoredValue(int entry) { return static_cast<std::uint32_t>(entry) + 1; }
 
-bool MatchExact(const TWideStringList1& dictionary, const QString& text, TListBits& bits) {
-    // The text's key as the list forms its keys, unit by unit, without taking memory for it.
-    QVarLengthArray<QChar, 64> key(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i)
-        key[i] = dictionary.CaseSensitive() ? text[i] : WideUpperChar(text[i]);
+bool MatchExact(const TWideStringList1& dictionary, QStringView key, TListBits& bits) {
     int entry = 0;
-    if (!dictionary.FindKey(QStringView(key.data(), key.size()), entry)) return false;
+    if (!dictionary.FindKey(key, entry)) return false;
     bits.AddRange(StoredValue(entry), StoredValue(entry));
     return true;
 }
@@ -49,6 +45,12 @@ bool MatchDictionary(const TWideStringList1* dictionary, const QString& text, TL
         bits.AddRange(0, static_cast<std::uint32_t>(dictionary->Count()));
         return true;
     }
-    if (!HasWildcards(text)) return MatchExact(*dictionary, text, bits);
-    return MatchPattern(*dictionary, text, bits);
+    // The text's key as the list forms its keys, unit by unit, without taking memory for it; a
+    // wildcard met on the way makes the text a pattern.
+    QVarLengthArray<QChar, 64> key(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (IsWildcard(text[i])) return MatchPattern(*dictionary, text, bits);
+        key[i] = dictionary->CaseSensitive() ? text[i] : WideUpperChar(text[i]);
+    }
+    return MatchExact(*dictionary, QStringView(key.data(), key.size()), bits);
 }

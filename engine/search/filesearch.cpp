@@ -32,6 +32,9 @@ constexpr double kProbeCost = 4.0;
 // read scattered records (each a read of its own once the file outgrows the reader's cache),
 // the scan reads them in file order.
 constexpr std::int64_t kScanBlock = 64;
+// A walk over more ranges of values than one per this many positions gives way to a scan too:
+// the first search of each range reads its bounds from scattered places of the order.
+constexpr std::int64_t kScanRange = 256;
 // Records read at once by a scan, a multiple of 64.
 constexpr int kScanRun = 4096;
 
@@ -335,10 +338,11 @@ private:
     }
 
     // Whether the key parts before the first one with a condition hold so many combinations of
-    // values, times the separate ranges of values that condition allows, that the walk splits the
-    // order into blocks of fewer than kScanBlock positions each: reading every record in file
-    // order and then the index in its order then costs less than the walk's scattered reads (a
-    // first name alone, a building alone, a last name by its ending).
+    // values that the walk splits the order into blocks of fewer than kScanBlock positions each,
+    // or that times the separate ranges of values the condition allows into blocks of fewer than
+    // kScanRange: reading every record in file order and then the index in its order then costs
+    // less than the walk's scattered reads (a first name alone, a building alone, a last name by
+    // its ending).
     bool ScanPays() {
         const std::int64_t count = file_.RecordCount();
         std::int64_t blocks = 1;
@@ -347,10 +351,12 @@ private:
             const TWideStringList1* dictionary = file_.Dictionary(KeyPart(level));
             blocks = std::min(count, blocks * (dictionary ? dictionary->Count() + std::int64_t{1} : count));
         }
+        if (blocks * kScanBlock > count) return true;
+        // Each range of values of the first condition costs binary searches over the order while
+        // the sample does not know its bounds yet (in the first search) and probes after that.
         const TRecordPart part = KeyPart(level);
-        if (level <= lastLevel_ && part != rpPhone)
-            blocks = std::min(count, blocks * static_cast<std::int64_t>(conditions_.Values(part).Ranges().size()));
-        return blocks * kScanBlock > count;
+        if (level > lastLevel_ || part == rpPhone) return false;
+        return blocks * static_cast<std::int64_t>(conditions_.Values(part).Ranges().size()) * kScanRange > count;
     }
 
     // The records in file order, a run at a time, each tested on every condition; then the index
