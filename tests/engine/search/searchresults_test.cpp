@@ -56,9 +56,11 @@ protected:
     // The hits as "e2" (east, record 2) or "w0".
     std::vector<std::string> Hits() const {
         std::vector<std::string> hits;
-        for (int i = 0; i < results_->Count(); ++i)
-            hits.push_back((results_->HitDataFileIndex(i) == 0 ? "e" : "w") +
-                           std::to_string(results_->HitRecordIndex(i)));
+        for (int i = 0; i < results_->Count(); ++i) {
+            std::string hit(1, results_->HitDataFileIndex(i) == 0 ? 'e' : 'w');
+            hit += std::to_string(results_->HitRecordIndex(i));
+            hits.push_back(hit);
+        }
         return hits;
     }
 
