@@ -66,6 +66,13 @@ public:
     // sampled positions: the stretch that holds the first position whose value is at least
     // `bound`. `part` must be held.
     TSampleStretch Narrow(TRecordPart part, int first, int last, std::int64_t bound);
+    // The values of the sampled levels at `position` when it is a sampled position whose values
+    // were read, else nullptr.
+    const std::uint32_t* KnownValues(int position) const {
+        if (position % kStep != 0 || !values_ || position >= count_) return nullptr;
+        const std::uint32_t* known = values_.get() + static_cast<std::size_t>(position / kStep) * (parts_.size() + 1);
+        return *known != 0 ? known + 1 : nullptr;
+    }
     // The key levels of `order` the sample holds.
     static int LevelsOf(TStoredOrder order);
     // Within first .. last, where the parts before key.Level are equal and which spans at least

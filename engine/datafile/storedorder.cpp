@@ -104,6 +104,12 @@ int TStoredOrderReader::LowerBoundNear(TRecordPart part, int first, int last, st
 }
 
 int TStoredOrderReader::CompareKey(int position, const TKeyValues& key) {
+    // A sampled position whose values the sample holds is compared without a read.
+    if (const std::uint32_t* known = Sample().KnownValues(position)) {
+        for (int i = 0; i < key.Count; ++i)
+            if (known[key.Level + i] != key.Values[i]) return known[key.Level + i] < key.Values[i] ? -1 : 1;
+        return 0;
+    }
     const int record = RecordAt(position);
     for (int i = 0; i < key.Count; ++i) {
         const std::int64_t value = file_.ReadRawValue(record, KeyPartOrder[order_][key.Level + i]);

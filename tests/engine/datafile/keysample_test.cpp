@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+
 #include "engine/datafile/datafilev2.h"
 #include "engine/core/errors.h"
 #include "engine/datafile/storedorder.h"
@@ -37,10 +40,16 @@ int ScannedLowerBound(TDataFile& file, TStoredOrderReader& reader, TRecordPart p
 }
 
 // The first position of first .. last whose values of the key's levels are at least the key's,
-// by a scan.
-int ScannedKeyLowerBound(TStoredOrderReader& reader, const TKeyValues& key, int first, int last) {
-    for (int position = first; position <= last; ++position)
-        if (reader.CompareKey(position, key) >= 0) return position;
+// by a scan of the values read from the file.
+int ScannedKeyLowerBound(TDataFile& file, TStoredOrderReader& reader, const TKeyValues& key, int first, int last) {
+    for (int position = first; position <= last; ++position) {
+        std::array<std::int64_t, TKeyValues::kMostParts> values{};
+        for (int i = 0; i < key.Count; ++i)
+            values[i] = file.ReadRawValue(reader.RecordAt(position), file.KeyPart(reader.Order(), key.Level + i));
+        if (!std::lexicographical_compare(values.begin(), values.begin() + key.Count, key.Values.begin(),
+                                          key.Values.begin() + key.Count))
+            return position;
+    }
     return last + 1;
 }
 
@@ -96,9 +105,9 @@ TEST_P(KeySampleOrder, NarrowedSearchesFindWhatAScanFinds) {
         for (int position = start; position <= end; position += 7)
             for (const int shift : {-1, 0, 1}) {
                 const TKeyValues key = KeyAt(file, reader, position, 1, 2, shift);
-                ASSERT_EQ(reader.KeyLowerBound(key, start, end), ScannedKeyLowerBound(reader, key, start, end))
+                ASSERT_EQ(reader.KeyLowerBound(key, start, end), ScannedKeyLowerBound(file, reader, key, start, end))
                     << "block " << start << " position " << position << " shift " << shift;
-                ASSERT_EQ(reader.KeyLowerBoundNear(key, start, end), ScannedKeyLowerBound(reader, key, start, end))
+                ASSERT_EQ(reader.KeyLowerBoundNear(key, start, end), ScannedKeyLowerBound(file, reader, key, start, end))
                     << "block " << start << " position " << position << " shift " << shift;
             }
         start = end + 1;
@@ -107,7 +116,7 @@ TEST_P(KeySampleOrder, NarrowedSearchesFindWhatAScanFinds) {
     for (int position = 0; position <= last; position += 13)
         for (const int shift : {-1, 0, 1}) {
             const TKeyValues key = KeyAt(file, reader, position, 0, reader.KeyLevels(), shift);
-            ASSERT_EQ(reader.KeyLowerBound(key, 0, last), ScannedKeyLowerBound(reader, key, 0, last))
+            ASSERT_EQ(reader.KeyLowerBound(key, 0, last), ScannedKeyLowerBound(file, reader, key, 0, last))
                 << "position " << position << " shift " << shift;
         }
     file.Close();
