@@ -35,6 +35,8 @@ constexpr std::int64_t kScanBlock = 64;
 // A walk over more ranges of values than one per this many positions gives way to a scan too:
 // the first search of each range reads its bounds from scattered places of the order.
 constexpr std::int64_t kScanRange = 256;
+// Hits up to this many are added from record numbers read one by one.
+constexpr int kFewHits = 8;
 // Records read at once by a scan, a multiple of 64.
 constexpr int kScanRun = 4096;
 
@@ -410,6 +412,12 @@ private:
 
     void AddAll(int first, int last) {
         if (order_ == soRecords) return results_.AddRange(fileIndex_, first, last);
+        // A few hits, the usual case of a rare name, are read one by one.
+        if (last - first < kFewHits) {
+            std::array<int, kFewHits> records;
+            for (int position = first; position <= last; ++position) records[position - first] = reader_.RecordAt(position);
+            return results_.AddRecords(fileIndex_, std::span<const int>(records.data(), last - first + 1));
+        }
         reader_.ForEachRun(first, last, [&](std::span<const int> run) { results_.AddRecords(fileIndex_, run); });
     }
 
