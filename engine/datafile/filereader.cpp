@@ -42,20 +42,36 @@ TFileReader::TFileReader(const QString& path, std::int64_t cacheBytes)
 }
 
 void TFileReader::ReadAt(std::int64_t offset, std::int64_t size, char* dest, const char* structure) {
+    // A range longer than a read-ahead (a dictionary) that the buffer does not hold is read
+    // once, straight into `dest`: the buffer never grows to its size.
+    if (size > kReadAhead && !Buffered(offset, size)) {
+        CheckRange(offset, size, structure);
+        NoteRead(offset, size);
+        ReadExactly(offset, size, dest, structure);
+        return;
+    }
     const char* bytes = View(offset, size, structure);
     if (size > 0) std::memcpy(dest, bytes, static_cast<std::size_t>(size));
 }
 
-const char* TFileReader::Locate(std::int64_t offset, std::int64_t size, const char* structure) {
+void TFileReader::CheckRange(std::int64_t offset, std::int64_t size, const char* structure) const {
     if (offset < 0 || size < 0 || offset > size_ || size > size_ - offset)
         ThrowCorrupt(file_.fileName(), QString::fromLatin1(structure), offset,
                      QString("%1 bytes run past the end of the file (%2 bytes)").arg(size).arg(size_));
-    if (size == 0) return buffer_.constData();
+}
+
+bool TFileReader::NoteRead(std::int64_t offset, std::int64_t size) {
     const bool sequential = offset == nextSequential_;
     if (!sequential) runStart_ = offset;
     nextSequential_ = offset + size;
-    if (offset >= bufferOffset_ && offset + size <= bufferOffset_ + buffer_.size())
-        return buffer_.constData() + (offset - bufferOffset_);
+    return sequential;
+}
+
+const char* TFileReader::Locate(std::int64_t offset, std::int64_t size, const char* structure) {
+    CheckRange(offset, size, structure);
+    if (size == 0) return buffer_.constData();
+    const bool sequential = NoteRead(offset, size);
+    if (Buffered(offset, size)) return buffer_.constData() + (offset - bufferOffset_);
     if (size <= kLineSize && UsesCache(offset, size, sequential)) return FromLines(offset, size, structure);
     Fill(offset, sequential ? std::min(std::max(size, kReadAhead), size_ - offset) : size, structure);
     return buffer_.constData();
@@ -119,6 +135,8 @@ std::size_t TFileReader::CacheLine(std::int64_t line, const char* structure) {
     return set->Slot;
 }
 void TFileReader::Fill(std::int64_t offset, std::int64_t size, const char* structure) {
+    // A buffer grown for a long range is given back when a read of the usual size follows.
+    if (buffer_.capacity() > std::max(size, kReadAhead)) buffer_ = QByteArray();
     buffer_.resize(size);
     try {
         ReadExactly(offset, size, buffer_.data(), structure);

@@ -61,6 +61,13 @@ private:
     };
 
     char* SlotBytes(std::size_t slot) const { return slotBytes_.get() + (slot << kLineBits); }
+    // Throws CorruptFileError when the range does not lie inside the file.
+    void CheckRange(std::int64_t offset, std::int64_t size, const char* structure) const;
+    // Notes a read of the range; answers whether it follows the one before.
+    bool NoteRead(std::int64_t offset, std::int64_t size);
+    bool Buffered(std::int64_t offset, std::int64_t size) const {
+        return offset >= bufferOffset_ && offset + size <= bufferOffset_ + buffer_.size();
+    }
     // The bytes of a checked range: in the read-ahead buffer, in the cache, or (a small range
     // over two cached lines) copied together into the spare slot.
     const char* Locate(std::int64_t offset, std::int64_t size, const char* structure);

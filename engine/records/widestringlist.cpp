@@ -1,5 +1,6 @@
 #include "engine/records/widestringlist.h"
 
+#include <QVarLengthArray>
 #include <algorithm>
 #include <numeric>
 
@@ -33,6 +34,7 @@ QString TWideStringList1::KeyOf(const QString& text) const {
 
 int TWideStringList1::Add(const QString& text) {
     if (!sorted_) {
+        keysFormed_ = false;
         Insert(Count(), text);
         return Count() - 1;
     }
@@ -55,13 +57,23 @@ void TWideStringList1::Insert(int index, QStringView text) {
     const auto* units = reinterpret_cast<const char16_t*>(text.utf16());
     textUnits_.insert(textUnits_.begin() + start, units, units + length);
     // The key as KeyOf forms it, unit by unit.
-    if (!caseSensitive_) {
+    if (keysFormed_ && !caseSensitive_) {
         keyUnits_.insert(keyUnits_.begin() + start, length, u'\0');
         for (std::uint32_t i = 0; i < length; ++i) keyUnits_[start + i] = WideUpperChar(text[i]).unicode();
     }
     // The entries from `index` on move up by the text's length.
     starts_.insert(starts_.begin() + static_cast<std::ptrdiff_t>(at) + 1, start + length);
     for (std::size_t i = at + 2; i < starts_.size(); ++i) starts_[i] += length;
+}
+
+void TWideStringList1::FormKeys() const {
+    if (!caseSensitive_) {
+        std::size_t unit = keyUnits_.size();
+        keyUnits_.resize(textUnits_.size());
+        for (; unit < textUnits_.size(); ++unit) keyUnits_[unit] = WideUpperChar(QChar(textUnits_[unit])).unicode();
+    }
+    keysFormed_ = true;
+    Resample(0);
 }
 
 bool TWideStringList1::Find(const QString& text, int& index) const {
@@ -71,6 +83,7 @@ bool TWideStringList1::Find(const QString& text, int& index) const {
 bool TWideStringList1::FindKey(QStringView key, int& index) const {
     // The sampled keys below the key's leading units are below the key, those above them above
     // it: the key's place lies between the last of the first kind and the first of the second.
+    if (!keysFormed_) FormKeys();
     int low = 0, high = Count();
     if (!sample_.empty()) {
         const TLeadingUnits units = LeadingUnits(key);
@@ -83,18 +96,33 @@ bool TWideStringList1::FindKey(QStringView key, int& index) const {
     }
     while (low < high) {
         const int middle = low + (high - low) / 2;
-        if (KeyBelow(Key(middle), key))
+        if (KeyBelow(KeyAt(middle), key))
             low = middle + 1;
         else
             high = middle;
     }
     index = low;
-    return low < Count() && CompareOrdinal(Key(low), key) == 0;
+    return low < Count() && CompareOrdinal(KeyAt(low), key) == 0;
 }
 
 int TWideStringList1::FirstOutOfOrder() const {
-    for (int i = 1; i < Count(); ++i)
-        if (CompareOrdinal(Key(i - 1), Key(i)) >= 0) return i;
+    if (Count() < 2) return -1;
+    // Without formed keys, each entry's key is made in turn in one of two buffers.
+    QVarLengthArray<QChar, 256> buffers[2];
+    const auto keyOf = [&](int index) -> QStringView {
+        if (keysFormed_ || caseSensitive_) return KeyAt(index);
+        const QStringView text = EntryOf(textUnits_, index);
+        auto& buffer = buffers[index & 1];
+        buffer.resize(text.size());
+        for (qsizetype i = 0; i < text.size(); ++i) buffer[i] = WideUpperChar(text[i]);
+        return QStringView(buffer.data(), buffer.size());
+    };
+    QStringView previous = keyOf(0);
+    for (int i = 1; i < Count(); ++i) {
+        const QStringView key = keyOf(i);
+        if (CompareOrdinal(previous, key) >= 0) return i;
+        previous = key;
+    }
     return -1;
 }
 
@@ -102,7 +130,8 @@ void TWideStringList1::SetSorted(bool sorted) {
     if (sorted && !sorted_ && FirstOutOfOrder() >= 0) {
         std::vector<int> order(static_cast<std::size_t>(Count()));
         std::iota(order.begin(), order.end(), 0);
-        std::stable_sort(order.begin(), order.end(), [this](int a, int b) { return KeyBelow(Key(a), Key(b)); });
+        FormKeys();
+        std::stable_sort(order.begin(), order.end(), [this](int a, int b) { return KeyBelow(KeyAt(a), KeyAt(b)); });
         TWideStringList1 sortedList;
         sortedList.caseSensitive_ = caseSensitive_;
         sortedList.Reserve(Count(), textUnits_.size());
@@ -115,14 +144,14 @@ void TWideStringList1::SetSorted(bool sorted) {
     textUnits_.shrink_to_fit();
     keyUnits_.shrink_to_fit();
     starts_.shrink_to_fit();
-    Resample(0);
+    if (keysFormed_) Resample(0);
 }
 
-void TWideStringList1::Resample(std::size_t from) {
+void TWideStringList1::Resample(std::size_t from) const {
     if (!sorted_) return sample_.clear();
     sample_.resize((static_cast<std::size_t>(Count()) + kSampleStep - 1) / kSampleStep);
     for (std::size_t s = (from + kSampleStep - 1) / kSampleStep; s < sample_.size(); ++s)
-        sample_[s] = LeadingUnits(Key(static_cast<int>(s * kSampleStep)));
+        sample_[s] = LeadingUnits(KeyAt(static_cast<int>(s * kSampleStep)));
 }
 
 void TWideStringList1::SetCaseSensitive(bool caseSensitive) {
@@ -136,10 +165,10 @@ void TWideStringList1::Clear() {
     keyUnits_.clear();
     starts_.assign(1, 0);
     sample_.clear();
+    keysFormed_ = true;
 }
 
 void TWideStringList1::Reserve(int count, std::size_t units) {
     starts_.reserve(static_cast<std::size_t>(count) + 1);
     textUnits_.reserve(units);
-    if (!caseSensitive_) keyUnits_.reserve(units);
 }

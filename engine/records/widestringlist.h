@@ -4,7 +4,9 @@
 // every dictionary of a directory file; it does not depend on any locale. The texts and their
 // upper-cased keys lie one after the other in two arrays of code units (upper-casing keeps the
 // length, so one table of starts serves both): a dictionary of a directory costs little more than
-// its bytes in the file.
+// its bytes in the file. Texts appended to an unsorted list get their keys, and a sorted list its
+// sample of keys, only when a key is first asked for: a list that is only read by position (the
+// lookup lists, an export) never holds them.
 
 #include <QString>
 #include <compare>
@@ -22,7 +24,10 @@ public:
     QString Strings(int index) const { return EntryOf(textUnits_, index).toString(); }
     // The form of entry `index` that the comparison sees (upper-cased unless case-sensitive),
     // valid until the list changes.
-    QStringView Key(int index) const { return EntryOf(caseSensitive_ ? textUnits_ : keyUnits_, index); }
+    QStringView Key(int index) const {
+        if (!keysFormed_) FormKeys();
+        return KeyAt(index);
+    }
     // The form of any text that the comparison sees.
     QString KeyOf(const QString& text) const;
 
@@ -36,7 +41,7 @@ public:
     // Binary search by an already formed key (see Key).
     bool FindKey(QStringView key, int& index) const;
     // The first position whose entry is not above the one before it, or -1 when every entry is
-    // strictly above its predecessor.
+    // strictly above its predecessor. Forms no keys.
     int FirstOutOfOrder() const;
 
     bool Sorted() const { return sorted_; }
@@ -66,21 +71,29 @@ private:
         const std::uint32_t start = starts_[static_cast<std::size_t>(index)];
         return QStringView(units.data() + start, starts_[static_cast<std::size_t>(index) + 1] - start);
     }
-    // Inserts the text and its key as entry `index`.
+    QStringView KeyAt(int index) const { return EntryOf(caseSensitive_ ? textUnits_ : keyUnits_, index); }
+    // Inserts the text as entry `index`, with its key when the keys are formed; an entry before
+    // the end goes only into a list whose keys are formed.
     void Insert(int index, QStringView text);
+    // Forms the keys of the texts appended since the keys were last formed, and the sample of a
+    // sorted list.
+    void FormKeys() const;
 
     // Samples every kSampleStep-th key of a sorted list from key `from` on (the keys before it
-    // are sampled already), or drops the sample of an unsorted one.
-    void Resample(std::size_t from);
+    // are sampled already), or drops the sample of an unsorted one. Only with the keys formed.
+    void Resample(std::size_t from) const;
 
     // Entry i: the units starts_[i] .. starts_[i + 1] - 1 of textUnits_, its key the same units of
-    // keyUnits_ (empty in a case-sensitive list, whose keys are the texts).
+    // keyUnits_ (empty in a case-sensitive list, whose keys are the texts). While keysFormed_ is
+    // false, keyUnits_ holds the keys of the first texts only and the sample is not taken.
     std::vector<char16_t> textUnits_;
-    std::vector<char16_t> keyUnits_;
+    mutable std::vector<char16_t> keyUnits_;
     std::vector<std::uint32_t> starts_{0};
     // The leading code units of every kSampleStep-th key: a binary search first looks at this
     // small array, in cache, and then at the few keys around its place.
-    std::vector<TLeadingUnits> sample_;
+    mutable std::vector<TLeadingUnits> sample_;
+    // Formed on first use by the const readers above; a list is read by one thread at a time.
+    mutable bool keysFormed_ = true;
     bool sorted_ = false;
     bool caseSensitive_ = false;
 };

@@ -19,8 +19,8 @@ constexpr std::int64_t kBlock = 4096;
 // Three whole blocks and part of a fourth.
 constexpr std::int64_t kFileSize = 3 * kBlock + 1000;
 
-QByteArray Contents() {
-    QByteArray bytes(kFileSize, Qt::Uninitialized);
+QByteArray Contents(std::int64_t size = kFileSize) {
+    QByteArray bytes(size, Qt::Uninitialized);
     for (qsizetype i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>((i * 7 + i / 251) & 0xFF);
     return bytes;
 }
@@ -36,15 +36,19 @@ protected:
         for (std::int64_t offset = 0; offset < 40 * 97; offset += 97) reader.ReadAt(offset, 1, &byte, "test");
     }
 
-    // Whether View and ReadAt both answer the file's bytes at offset .. offset + size.
+    // Whether ReadAt and View both answer the file's bytes at offset .. offset + size.
     ::testing::AssertionResult ReadsBack(TFileReader& reader, std::int64_t offset, std::int64_t size) const {
-        const QByteArray expected = contents_.mid(offset, size);
-        const char* viewed = reader.View(offset, size, "test");
-        if (std::memcmp(viewed, expected.constData(), static_cast<std::size_t>(size)) != 0)
-            return ::testing::AssertionFailure() << "View at " << offset << " of " << size;
+        return ReadsBackOf(contents_, reader, offset, size);
+    }
+    static ::testing::AssertionResult ReadsBackOf(const QByteArray& contents, TFileReader& reader,
+                                                  std::int64_t offset, std::int64_t size) {
+        const QByteArray expected = contents.mid(offset, size);
         QByteArray copied(size, '\0');
         reader.ReadAt(offset, size, copied.data(), "test");
         if (copied != expected) return ::testing::AssertionFailure() << "ReadAt at " << offset << " of " << size;
+        const char* viewed = reader.View(offset, size, "test");
+        if (std::memcmp(viewed, expected.constData(), static_cast<std::size_t>(size)) != 0)
+            return ::testing::AssertionFailure() << "View at " << offset << " of " << size;
         return ::testing::AssertionSuccess();
     }
 
@@ -101,6 +105,24 @@ TEST_F(FileReaderTest, APassInFileOrderLeavesTheCachedLinesCached) {
         reader.ReadAt(offset, kRecord, record, "test records");
     ASSERT_TRUE(QFile::resize(Path(), 0));
     for (std::int64_t offset = 0; offset < kCached; offset += 97) EXPECT_TRUE(ReadsBack(reader, offset, 1)) << offset;
+}
+
+// Ranges longer than a read-ahead (a dictionary section), read straight into the caller's memory
+// or viewed through a buffer grown for them, and the reads inside, around and after them, in file
+// order and not.
+TEST_F(FileReaderTest, RangesLongerThanAReadAheadAndTheReadsAfterThemAreAnswered) {
+    constexpr std::int64_t kLarge = 300 * 1024;
+    const QByteArray large = Contents(kLarge);
+    folder_.WriteFile("large.bin", large);
+    TFileReader reader(folder_.File("large.bin"));
+    struct Range {
+        std::int64_t offset;
+        std::int64_t size;
+    };
+    for (const Range range : {Range{1000, 150000}, Range{151000, 12}, Range{151012, 70000}, Range{500, 100},
+                              Range{0, kLarge}, Range{200000, 40}, Range{0, 65537}, Range{65537, 12},
+                              Range{65549, 65536}, Range{kLarge - 70000, 70000}, Range{3000, 12}})
+        EXPECT_TRUE(ReadsBackOf(large, reader, range.offset, range.size));
 }
 
 TEST_F(FileReaderTest, RangesOutsideTheFileAreCorrupt) {

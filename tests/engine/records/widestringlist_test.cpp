@@ -62,10 +62,11 @@ TEST(WideStringList, KnowsWhereAnUnsortedListLeavesTheOrder) {
     EXPECT_EQ(Texts(list), (QStringList{"a", "B", "b", "c"}));
 }
 
-// Whether Find answers for every text what a plain binary search over all keys answers.
+// Whether Find answers for every text what a plain binary search over all keys answers, also as
+// the list's first look-up, and whether the keys it formed for that are the texts' keys.
 void ExpectFindsAsAPlainBinarySearch(const TWideStringList1& list, const std::string& context) {
     std::vector<QString> keys;
-    for (int i = 0; i < list.Count(); ++i) keys.push_back(list.Key(i).toString());
+    for (int i = 0; i < list.Count(); ++i) keys.push_back(list.KeyOf(list.Strings(i)));
     QStringList wanted = {QString(), QString(5, QChar(0xFFFF))};
     for (const QString& key : keys) wanted << key << key + "А" << key.chopped(1) << key.toLower();
     for (const QString& text : wanted) {
@@ -77,10 +78,12 @@ void ExpectFindsAsAPlainBinarySearch(const TWideStringList1& list, const std::st
         EXPECT_EQ(index, place - keys.begin()) << context << " " << text.toStdString();
         EXPECT_EQ(found, place != keys.end() && *place == key) << context << " " << text.toStdString();
     }
+    for (int i = 0; i < list.Count(); ++i) EXPECT_EQ(list.Key(i), keys[i]) << context << " key " << i;
 }
 
-// Lists of many entries sharing long beginnings (and equal entries), sorted once filled or kept
-// sorted while filled, find every text, at every size around the lookup's sampling.
+// Lists of many entries sharing long beginnings (and equal entries), sorted once filled, kept
+// sorted while filled or filled in order and then called sorted (as a dictionary is loaded, its
+// keys formed by the first look-up), find every text, at every size around the lookup's sampling.
 TEST(WideStringList, FindsWhereAPlainBinarySearchDoesInListsOfAnySize) {
     const QStringList units = {"а", "Б", "ё", "z", "あ", QString(QChar(0x9000)), "𝔸", QString(QChar(0xFFFF))};
     QStringList texts;
@@ -88,17 +91,37 @@ TEST(WideStringList, FindsWhereAPlainBinarySearchDoesInListsOfAnySize) {
         for (const QString& b : units)
             for (const QString& c : {QString(), QString("Ж"), QString("ЖЖЖ"), QString("ЖЖЖa")})
                 texts << "ПЕТ" + a + b + c << a + b + c;
-    for (const bool sortedWhileFilled : {false, true}) {
+    enum TFilling { fSortedOnceFilled, fKeptSorted, fInOrder };
+    for (const TFilling filling : {fSortedOnceFilled, fKeptSorted, fInOrder}) {
         for (const qsizetype size : {1, 7, 8, 9, 16, 17, 33, 160, 161, static_cast<int>(texts.size())}) {
             TWideStringList1 list;
             list.Duplicates = dupAccept;
-            list.SetSorted(sortedWhileFilled);
-            for (qsizetype i = 0; i < size; ++i) list.Add(texts[i]);
-            list.Add(texts[size / 2]);
-            if (!sortedWhileFilled) list.SetSorted(true);
-            ExpectFindsAsAPlainBinarySearch(list, (sortedWhileFilled ? "kept sorted, " : "sorted, ") + std::to_string(size));
+            list.SetSorted(filling == fKeptSorted);
+            if (filling == fInOrder) {
+                for (const QString& text : Texts(SortedList(false, texts.mid(0, size)))) list.Add(text);
+                ASSERT_EQ(list.FirstOutOfOrder(), -1) << size;
+            } else {
+                for (qsizetype i = 0; i < size; ++i) list.Add(texts[i]);
+                list.Add(texts[size / 2]);
+            }
+            list.SetSorted(true);
+            const char* names[] = {"sorted once filled, ", "kept sorted, ", "filled in order, "};
+            ExpectFindsAsAPlainBinarySearch(list, names[filling] + std::to_string(size));
         }
     }
+}
+
+// An unsorted list's keys, formed when one is first read, follow the texts appended later, and
+// its order is judged by the same keys before they are formed and after.
+TEST(WideStringList, KeysFollowTheTextsAppendedAfterTheFirstKeyWasRead) {
+    TWideStringList1 list;
+    for (const char* text : {"ёж", "Ель", "ЁЖИК"}) list.Add(text);
+    EXPECT_EQ(list.FirstOutOfOrder(), 2);  // "ЁЖИК" (U+0401) sorts before "ЕЛЬ" (U+0415)
+    EXPECT_EQ(list.Key(0), QString("ЁЖ"));
+    for (const char* text : {"ель", "z"}) list.Add(text);
+    EXPECT_EQ(list.FirstOutOfOrder(), 2);
+    const QStringList keys = {"ЁЖ", "ЕЛЬ", "ЁЖИК", "ЕЛЬ", "Z"};
+    for (int i = 0; i < list.Count(); ++i) EXPECT_EQ(list.Key(i), keys[i]) << i;
 }
 
 }  // namespace
