@@ -135,8 +135,9 @@ std::size_t TFileReader::CacheLine(std::int64_t line, const char* structure) {
     return set->Slot;
 }
 void TFileReader::Fill(std::int64_t offset, std::int64_t size, const char* structure) {
-    // A buffer grown for a long range is given back when a read of the usual size follows.
-    if (buffer_.capacity() > std::max(size, kReadAhead)) buffer_ = QByteArray();
+    // A buffer grown for a long range is given back when a read of the usual size follows (the
+    // usual size itself takes up to twice its bytes).
+    if (size <= kReadAhead && buffer_.capacity() > 4 * kReadAhead) buffer_ = QByteArray();
     buffer_.resize(size);
     try {
         ReadExactly(offset, size, buffer_.data(), structure);

@@ -128,12 +128,19 @@ void TWholeFile::Write(QByteArrayView piece) {
     if (piece.size() >= kGatherSize)
         WriteOut(piece);
     else
-        gathered_.append(piece);
+        Gather(piece);
+}
+
+void TWholeFile::Gather(QByteArrayView piece) {
+    // The room for a whole gathering is taken once and kept: growing by appends would take up
+    // to three times it.
+    if (gathered_.capacity() < kGatherSize) gathered_.reserve(kGatherSize);
+    gathered_.append(piece);
 }
 
 void TWholeFile::Flush() {
     WriteOut(gathered_);
-    gathered_.clear();
+    gathered_.resize(0);
 }
 
 void TWholeFile::WriteOut(QByteArrayView piece) {

@@ -75,6 +75,7 @@ public:
 
 private:
     void WriteOut(QByteArrayView piece);
+    void Gather(QByteArrayView piece);
     void Flush();
     void LinkUnnamed();
     [[noreturn]] void Fail(const char* step) const;
