@@ -214,7 +214,9 @@ IPtr<TSearchResults> ResultsFor(TDataFile& file) {
 }
 
 // The result set as a caller of the search holds it, taken once rather than per search.
-IPtr<ISearchResults> SearchResultsFor(TDataFile& file) { return IPtr<ISearchResults>(ResultsFor(file).get()); }
+IPtr<ISearchResults> SearchResultsFor(TDataFile& file) {
+    return IPtr<ISearchResults>(ResultsFor(file).get());
+}
 
 std::size_t SearchOurs(TDataFile& file, const IPtr<ISearchResults>& results, const BenchQuery& query) {
     results->Clear();

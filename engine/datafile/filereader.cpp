@@ -94,7 +94,8 @@ const char* TFileReader::FromLines(std::int64_t offset, std::int64_t size, const
     char* spare = SlotBytes(ways_.size());
     const std::int64_t head = kLineSize - within;
     std::memcpy(spare, SlotBytes(slot) + within, static_cast<std::size_t>(head));
-    std::memcpy(spare + head, SlotBytes(CacheLine(line + 1, structure)), static_cast<std::size_t>(size - head));
+    const char* next = SlotBytes(CacheLine(line + 1, structure));
+    std::memcpy(spare + head, next, static_cast<std::size_t>(size - head));
     return spare;
 }
 

@@ -79,7 +79,9 @@ private:
     // Reads exactly `size` bytes at `offset` from the file.
     void ReadExactly(std::int64_t offset, std::int64_t size, char* dest, const char* structure);
     // The ways of the set of line `line`.
-    TWay* SetOf(std::int64_t line) { return ways_.data() + (static_cast<std::size_t>(line) & setMask_) * kWays; }
+    TWay* SetOf(std::int64_t line) {
+        return ways_.data() + (static_cast<std::size_t>(line) & setMask_) * kWays;
+    }
     // The slot of line `line`, read into the least recently used way of its set when it is not
     // cached; either way the line becomes its set's most recent.
     std::size_t CacheLine(std::int64_t line, const char* structure);

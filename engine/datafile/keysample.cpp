@@ -85,7 +85,8 @@ int TKeySample::FirstSampleNotBelow(int first, int last, Below below) {
 
 TSampleStretch TKeySample::Narrow(TRecordPart part, int first, int last, std::int64_t bound) {
     const auto level = static_cast<std::size_t>(Level(part));
-    const int from = FirstSampleNotBelow(first, last, [&](const std::uint32_t* values) { return values[level] < bound; });
+    const int from = FirstSampleNotBelow(
+        first, last, [&](const std::uint32_t* values) { return values[level] < bound; });
     TSampleStretch stretch{first, last};
     if (from > LowSample(first)) {
         stretch.First = (from - 1) * kStep + 1;

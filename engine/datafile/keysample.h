@@ -70,7 +70,8 @@ public:
     // were read, else nullptr.
     const std::uint32_t* KnownValues(int position) const {
         if (position % kStep != 0 || !values_ || position >= count_) return nullptr;
-        const std::uint32_t* known = values_.get() + static_cast<std::size_t>(position / kStep) * (parts_.size() + 1);
+        const std::uint32_t* known =
+            values_.get() + static_cast<std::size_t>(position / kStep) * (parts_.size() + 1);
         return *known != 0 ? known + 1 : nullptr;
     }
     // The key levels of `order` the sample holds.

@@ -82,7 +82,8 @@ int TStoredOrderReader::Gallop(int first, int last, AtLeast atLeast, Search sear
         // Far from `first` the sample finds the bound with fewer reads.
         if (step > TKeySample::kStep) return search(static_cast<int>(low), last);
         const std::int64_t probe = std::min<std::int64_t>(low + step - 1, last);
-        if (atLeast(static_cast<int>(probe))) return search(static_cast<int>(low), static_cast<int>(probe) - 1);
+        if (atLeast(static_cast<int>(probe)))
+            return search(static_cast<int>(low), static_cast<int>(probe) - 1);
         low = probe + 1;
     }
     return last + 1;

@@ -19,7 +19,9 @@ const std::array<char16_t, kTabledUnits>& UpperUnits() {
 
 }  // namespace
 
-QChar WideUpperChar(QChar c) { return c.unicode() < kTabledUnits ? QChar(UpperUnits()[c.unicode()]) : c.toUpper(); }
+QChar WideUpperChar(QChar c) {
+    return c.unicode() < kTabledUnits ? QChar(UpperUnits()[c.unicode()]) : c.toUpper();
+}
 
 QString WideUpperCase(const QString& text) {
     QString result = text;

@@ -204,7 +204,8 @@ private:
     TKeyValues SingleValueKey(int level) const {
         TKeyValues key{level, std::min<int>(singleValueRun_[level], TKeyValues::kMostParts)};
         for (int i = 0; i < key.Count; ++i)
-            key.Values[static_cast<std::size_t>(i)] = conditions_.Values(KeyPart(level + i)).Ranges().front().From;
+            key.Values[static_cast<std::size_t>(i)] =
+                conditions_.Values(KeyPart(level + i)).Ranges().front().From;
         return key;
     }
 
@@ -358,7 +359,8 @@ private:
         // the sample does not know its bounds yet (in the first search) and probes after that.
         const TRecordPart part = KeyPart(level);
         if (level > lastLevel_ || part == rpPhone) return false;
-        return blocks * static_cast<std::int64_t>(conditions_.Values(part).Ranges().size()) * kScanRange > count;
+        const auto ranges = static_cast<std::int64_t>(conditions_.Values(part).Ranges().size());
+        return blocks * ranges * kScanRange > count;
     }
 
     // The records in file order, a run at a time, each tested on every condition; then the index
@@ -399,7 +401,8 @@ private:
 
     // Clears the marks of `passed` whose stored values of `part` fail its condition; the usual
     // condition of one range is tested without a call.
-    void TestRun(TRecordPart part, const std::vector<std::uint32_t>& values, std::vector<std::uint8_t>& passed) const {
+    void TestRun(TRecordPart part, const std::vector<std::uint32_t>& values,
+                 std::vector<std::uint8_t>& passed) const {
         const auto count = values.size();
         if (part == rpPhone || conditions_.Values(part).Ranges().size() != 1) {
             for (std::size_t i = 0; i < count; ++i) passed[i] &= conditions_.Passes(part, values[i]);
@@ -415,7 +418,8 @@ private:
         // A few hits, the usual case of a rare name, are read one by one.
         if (last - first < kFewHits) {
             std::array<int, kFewHits> records;
-            for (int position = first; position <= last; ++position) records[position - first] = reader_.RecordAt(position);
+            for (int position = first; position <= last; ++position)
+                records[position - first] = reader_.RecordAt(position);
             return results_.AddRecords(fileIndex_, std::span<const int>(records.data(), last - first + 1));
         }
         reader_.ForEachRun(first, last, [&](std::span<const int> run) { results_.AddRecords(fileIndex_, run); });
