@@ -65,8 +65,11 @@ private:
     void CheckRange(std::int64_t offset, std::int64_t size, const char* structure) const;
     // Notes a read of the range; answers whether it follows the one before.
     bool NoteRead(std::int64_t offset, std::int64_t size);
+    // Whether the read-ahead buffer holds the range; also for a range that is not checked yet,
+    // whose end may lie beyond any offset.
     bool Buffered(std::int64_t offset, std::int64_t size) const {
-        return offset >= bufferOffset_ && offset + size <= bufferOffset_ + buffer_.size();
+        return offset >= bufferOffset_ && offset - bufferOffset_ <= buffer_.size() &&
+               size <= buffer_.size() - (offset - bufferOffset_);
     }
     // The bytes of a checked range: in the read-ahead buffer, in the cache, or (a small range
     // over two cached lines) copied together into the spare slot.
