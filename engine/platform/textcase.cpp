@@ -25,6 +25,13 @@ QChar WideUpperChar(QChar c) {
 
 QString WideUpperCase(const QString& text) {
     QString result = text;
-    for (QChar& c : result) c = WideUpperChar(c);
+    WideUpperUnits(reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size()),
+                   reinterpret_cast<char16_t*>(result.data()));
     return result;
+}
+
+void WideUpperUnits(const char16_t* units, std::size_t count, char16_t* upper) {
+    const std::array<char16_t, kTabledUnits>& table = UpperUnits();
+    for (std::size_t i = 0; i < count; ++i)
+        upper[i] = units[i] < kTabledUnits ? table[units[i]] : QChar(units[i]).toUpper().unicode();
 }

@@ -70,7 +70,7 @@ void TWideStringList1::FormKeys() const {
     if (!caseSensitive_) {
         std::size_t unit = keyUnits_.size();
         keyUnits_.resize(textUnits_.size());
-        for (; unit < textUnits_.size(); ++unit) keyUnits_[unit] = WideUpperChar(QChar(textUnits_[unit])).unicode();
+        WideUpperUnits(textUnits_.data() + unit, textUnits_.size() - unit, keyUnits_.data() + unit);
     }
     keysFormed_ = true;
     Resample(0);
