@@ -9,15 +9,11 @@
 namespace {
 
 // Decodes one entry's bytes into `text`, whose room is reused from entry to entry.
-void DecodeEntry(QByteArrayView bytes, std::uint16_t codePage, const QString& singleBytes, QString& text) {
-    const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
+void DecodeEntry(QByteArrayView bytes, std::uint16_t codePage, QString& text) {
     if (codePage == kCodePageUtf16) {
         text.resize(bytes.size() / 2);
         for (qsizetype i = 0; i < text.size(); ++i)
             text[i] = QChar(static_cast<char16_t>(LoadUN(bytes.data() + 2 * i, 2)));
-    } else if (!singleBytes.isEmpty()) {
-        text.resize(bytes.size());
-        for (qsizetype i = 0; i < text.size(); ++i) text[i] = singleBytes[data[i]];
     } else {
         text = DecodeText(bytes.toByteArray(), codePage);
     }
@@ -39,6 +35,8 @@ std::unique_ptr<TWideStringList1> ReadDictionary(const TDictionarySource& source
     const QString& singleBytes = SingleByteUnits(source.codePage);
     QString text;
     auto list = std::make_unique<TWideStringList1>();
+    // A code page of one unit per byte keeps the texts as their bytes.
+    if (!singleBytes.isEmpty()) list->SetByteUnits(singleBytes);
     // The entries' bytes bound their code units: one unit per byte at most, and per two bytes in
     // UTF-16 (an 8-bit code page may give two units for a byte only rarely; the arrays grow then).
     const std::int64_t entryBytes = std::max<std::int64_t>(size - entriesStart - count, 0);
@@ -59,8 +57,13 @@ std::unique_ptr<TWideStringList1> ReadDictionary(const TDictionarySource& source
         const std::uint8_t length = cursor.U8();
         if (std::int64_t(length) * unitSize > cursor.Left())
             cursor.Fail(QString("entry %1 of %2 units runs past the section").arg(i).arg(length));
-        DecodeEntry(cursor.Bytes(std::int64_t(length) * unitSize), source.codePage, singleBytes, text);
-        list->Add(text);
+        const QByteArrayView entry = cursor.Bytes(std::int64_t(length) * unitSize);
+        if (singleBytes.isEmpty()) {
+            DecodeEntry(entry, source.codePage, text);
+            list->Add(text);
+        } else {
+            list->AddBytes(entry);
+        }
         entryEnd = cursor.Offset();
         if (onEntry) onEntry(i, count);
     }

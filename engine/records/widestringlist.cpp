@@ -32,7 +32,16 @@ QString TWideStringList1::KeyOf(const QString& text) const {
     return caseSensitive_ ? text : WideUpperCase(text);
 }
 
+QString TWideStringList1::Strings(int index) const {
+    if (byteUnits_.isEmpty()) return EntryOf(textUnits_, index).toString();
+    const std::uint32_t start = starts_[static_cast<std::size_t>(index)];
+    QString text(starts_[static_cast<std::size_t>(index) + 1] - start, Qt::Uninitialized);
+    for (qsizetype i = 0; i < text.size(); ++i) text[i] = TextUnit(start + static_cast<std::size_t>(i));
+    return text;
+}
+
 int TWideStringList1::Add(const QString& text) {
+    KeepTextsAsUnits();
     if (!sorted_) {
         keysFormed_ = false;
         Insert(Count(), text);
@@ -48,6 +57,22 @@ int TWideStringList1::Add(const QString& text) {
     Insert(index, text);
     Resample(static_cast<std::size_t>(index));
     return index;
+}
+
+void TWideStringList1::AddBytes(QByteArrayView bytes) {
+    if (byteUnits_.isEmpty() || sorted_)
+        throw InvalidValueError("texts are added as bytes only to an unsorted list that keeps them so");
+    keysFormed_ = false;
+    textBytes_.insert(textBytes_.end(), bytes.begin(), bytes.end());
+    starts_.push_back(static_cast<std::uint32_t>(textBytes_.size()));
+}
+
+void TWideStringList1::KeepTextsAsUnits() {
+    if (byteUnits_.isEmpty()) return;
+    textUnits_.resize(textBytes_.size());
+    for (std::size_t unit = 0; unit < textUnits_.size(); ++unit) textUnits_[unit] = TextUnit(unit).unicode();
+    byteUnits_.clear();
+    textBytes_ = {};
 }
 
 void TWideStringList1::Insert(int index, QStringView text) {
@@ -69,8 +94,15 @@ void TWideStringList1::Insert(int index, QStringView text) {
 void TWideStringList1::FormKeys() const {
     if (!caseSensitive_) {
         std::size_t unit = keyUnits_.size();
-        keyUnits_.resize(textUnits_.size());
-        WideUpperUnits(textUnits_.data() + unit, textUnits_.size() - unit, keyUnits_.data() + unit);
+        keyUnits_.resize(TextUnitCount());
+        if (byteUnits_.isEmpty()) {
+            WideUpperUnits(textUnits_.data() + unit, textUnits_.size() - unit, keyUnits_.data() + unit);
+        } else {
+            // Bytes through the code page's units upper-cased once.
+            char16_t upper[256];
+            WideUpperUnits(reinterpret_cast<const char16_t*>(byteUnits_.utf16()), 256, upper);
+            for (; unit < keyUnits_.size(); ++unit) keyUnits_[unit] = upper[static_cast<std::uint8_t>(textBytes_[unit])];
+        }
     }
     keysFormed_ = true;
     Resample(0);
@@ -111,10 +143,10 @@ int TWideStringList1::FirstOutOfOrder() const {
     QVarLengthArray<QChar, 256> buffers[2];
     const auto keyOf = [&](int index) -> QStringView {
         if (keysFormed_ || caseSensitive_) return KeyAt(index);
-        const QStringView text = EntryOf(textUnits_, index);
+        const std::uint32_t start = starts_[static_cast<std::size_t>(index)];
         auto& buffer = buffers[index & 1];
-        buffer.resize(text.size());
-        for (qsizetype i = 0; i < text.size(); ++i) buffer[i] = WideUpperChar(text[i]);
+        buffer.resize(starts_[static_cast<std::size_t>(index) + 1] - start);
+        for (qsizetype i = 0; i < buffer.size(); ++i) buffer[i] = WideUpperChar(TextUnit(start + static_cast<std::size_t>(i)));
         return QStringView(buffer.data(), buffer.size());
     };
     QStringView previous = keyOf(0);
@@ -128,6 +160,7 @@ int TWideStringList1::FirstOutOfOrder() const {
 
 void TWideStringList1::SetSorted(bool sorted) {
     if (sorted && !sorted_ && FirstOutOfOrder() >= 0) {
+        KeepTextsAsUnits();
         std::vector<int> order(static_cast<std::size_t>(Count()));
         std::iota(order.begin(), order.end(), 0);
         FormKeys();
@@ -142,6 +175,7 @@ void TWideStringList1::SetSorted(bool sorted) {
     }
     sorted_ = sorted;
     textUnits_.shrink_to_fit();
+    textBytes_.shrink_to_fit();
     keyUnits_.shrink_to_fit();
     starts_.shrink_to_fit();
     if (keysFormed_) Resample(0);
@@ -155,13 +189,15 @@ void TWideStringList1::Resample(std::size_t from) const {
 }
 
 void TWideStringList1::SetCaseSensitive(bool caseSensitive) {
-    if (Count() > 0)
-        throw InvalidValueError("the comparison of a list cannot change while it holds texts");
+    if (Count() > 0 || (caseSensitive && !byteUnits_.isEmpty()))
+        throw InvalidValueError("the comparison of a list cannot change while it holds texts or keeps them as bytes");
     caseSensitive_ = caseSensitive;
 }
 
 void TWideStringList1::Clear() {
     textUnits_.clear();
+    byteUnits_.clear();
+    textBytes_.clear();
     keyUnits_.clear();
     starts_.assign(1, 0);
     sample_.clear();
@@ -170,5 +206,14 @@ void TWideStringList1::Clear() {
 
 void TWideStringList1::Reserve(int count, std::size_t units) {
     starts_.reserve(static_cast<std::size_t>(count) + 1);
-    textUnits_.reserve(units);
+    if (byteUnits_.isEmpty())
+        textUnits_.reserve(units);
+    else
+        textBytes_.reserve(units);
+}
+
+void TWideStringList1::SetByteUnits(const QString& units) {
+    if (Count() > 0 || caseSensitive_ || units.size() != 256)
+        throw InvalidValueError("only an empty list that ignores case keeps its texts as bytes, through 256 units");
+    byteUnits_ = units;
 }

@@ -6,8 +6,10 @@
 // length, so one table of starts serves both): a dictionary of a directory costs little more than
 // its bytes in the file. Texts appended to an unsorted list get their keys, and a sorted list its
 // sample of keys, only when a key is first asked for: a list that is only read by position (the
-// lookup lists, an export) never holds them.
+// lookup lists, an export) never holds them. The texts of a dictionary in an 8-bit code page may
+// be kept as their bytes, a unit each, and decoded when read.
 
+#include <QByteArrayView>
 #include <QString>
 #include <compare>
 #include <cstdint>
@@ -21,7 +23,7 @@ public:
     int Compare(const QString& a, const QString& b) const;
 
     int Count() const { return static_cast<int>(starts_.size()) - 1; }
-    QString Strings(int index) const { return EntryOf(textUnits_, index).toString(); }
+    QString Strings(int index) const;
     // The form of entry `index` that the comparison sees (upper-cased unless case-sensitive),
     // valid until the list changes.
     QStringView Key(int index) const {
@@ -50,6 +52,11 @@ public:
     bool CaseSensitive() const { return caseSensitive_; }
     // Only on an empty list: changes the comparison.
     void SetCaseSensitive(bool caseSensitive);
+    // Only on an empty list that ignores case: the texts that AddBytes appends are kept as bytes
+    // of an 8-bit code page, byte b standing for `units`[b] (256 units).
+    void SetByteUnits(const QString& units);
+    // Only on an unsorted list after SetByteUnits: appends the text of these bytes.
+    void AddBytes(QByteArrayView bytes);
     TDuplicates Duplicates = dupIgnore;
 
     void Clear();
@@ -72,6 +79,13 @@ private:
         return QStringView(units.data() + start, starts_[static_cast<std::size_t>(index) + 1] - start);
     }
     QStringView KeyAt(int index) const { return EntryOf(caseSensitive_ ? textUnits_ : keyUnits_, index); }
+    // Code unit `unit` of the texts, whether they are kept as units or as bytes.
+    QChar TextUnit(std::size_t unit) const {
+        return byteUnits_.isEmpty() ? QChar(textUnits_[unit]) : byteUnits_[static_cast<std::uint8_t>(textBytes_[unit])];
+    }
+    std::size_t TextUnitCount() const { return byteUnits_.isEmpty() ? textUnits_.size() : textBytes_.size(); }
+    // Turns texts kept as bytes into units, before a change that inserts or moves texts.
+    void KeepTextsAsUnits();
     // Inserts the text as entry `index`, with its key when the keys are formed; an entry before
     // the end goes only into a list whose keys are formed.
     void Insert(int index, QStringView text);
@@ -87,6 +101,10 @@ private:
     // keyUnits_ (empty in a case-sensitive list, whose keys are the texts). While keysFormed_ is
     // false, keyUnits_ holds the keys of the first texts only and the sample is not taken.
     std::vector<char16_t> textUnits_;
+    // With byteUnits_ given, the texts' units are the bytes of textBytes_ through that table, and
+    // textUnits_ is empty.
+    QString byteUnits_;
+    std::vector<char> textBytes_;
     mutable std::vector<char16_t> keyUnits_;
     std::vector<std::uint32_t> starts_{0};
     // The leading code units of every kSampleStep-th key: a binary search first looks at this

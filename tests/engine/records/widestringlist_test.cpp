@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "engine/core/errors.h"
+#include "engine/platform/codepages.h"
 #include "engine/records/records.h"
 #include "engine/records/widestringlist.h"
 
@@ -122,6 +123,33 @@ TEST(WideStringList, KeysFollowTheTextsAppendedAfterTheFirstKeyWasRead) {
     EXPECT_EQ(list.FirstOutOfOrder(), 2);
     const QStringList keys = {"ЁЖ", "ЕЛЬ", "ЁЖИК", "ЕЛЬ", "Z"};
     for (int i = 0; i < list.Count(); ++i) EXPECT_EQ(list.Key(i), keys[i]) << i;
+}
+
+// A list whose texts are kept as bytes of an 8-bit code page reads them back, finds them as a
+// plain binary search does, judges their order by their keys, and keeps them when a text is added
+// or the list sorted.
+TEST(WideStringList, TextsKeptAsBytesOfACodePageReadAndFindAsTexts) {
+    const QString& units = SingleByteUnits(1251);
+    ASSERT_EQ(units.size(), 256);
+    const QStringList texts = {"ab", "Ёлкин", "Ёлкина", "ЖУК", "жуков", "Щ", "ЯКОВЛЕВ"};
+    const auto bytesList = [&](const QStringList& of) {
+        TWideStringList1 list;
+        list.SetByteUnits(units);
+        for (const QString& text : of) list.AddBytes(EncodeText(text, 1251));
+        return list;
+    };
+    TWideStringList1 list = bytesList(texts);
+    EXPECT_EQ(Texts(list), texts);
+    EXPECT_EQ(list.FirstOutOfOrder(), -1);
+    EXPECT_EQ(bytesList({"жук", "ЖУК"}).FirstOutOfOrder(), 1);
+    list.SetSorted(true);
+    ExpectFindsAsAPlainBinarySearch(list, "as bytes");
+    list.Add("Иванов");
+    EXPECT_EQ(Texts(list), (QStringList{"ab", "Ёлкин", "Ёлкина", "ЖУК", "жуков", "Иванов", "Щ", "ЯКОВЛЕВ"}));
+    ExpectFindsAsAPlainBinarySearch(list, "as bytes, one added");
+    TWideStringList1 unsorted = bytesList({"Щ", "ab"});
+    unsorted.SetSorted(true);
+    EXPECT_EQ(Texts(unsorted), (QStringList{"ab", "Щ"}));
 }
 
 }  // namespace

@@ -34,6 +34,8 @@ struct Shape {
     int vocabulary;       // words per text part
     int largestNumber;    // buildings and apartments
     int queries;
+    // The file's: UTF-16, or an 8-bit code page whose texts the loaded file keeps as bytes.
+    std::uint16_t codePage = 1200;
     friend void PrintTo(const Shape& s, std::ostream* os) { *os << s.name; }
 };
 
@@ -45,6 +47,7 @@ const Shape kShapes[] = {
     {"NoAddress", 2000, 6, true, 0, 5, true, false, 30, 50, 300},
     {"LargeNumbersOfBuildings", 5000, 6, true, 0, 5, true, true, 50, 70000, 300},
     {"Large", 200000, 7, false, 0, 0, true, true, 400, 300, 30},
+    {"SingleByteCodePage", 3000, 5, true, 400, 15, true, true, 40, 60, 400, 1251},
 };
 
 class Generator {
@@ -317,7 +320,7 @@ TEST_P(FileSearchCrossCheck, SearchSelectsExactlyWhatTheConditionsSelect) {
     const TempFolder folder;
     const QString path = folder.File("generated.dat");
     WriteDirectory(path, entries,
-                   {.digits = static_cast<std::uint8_t>(shape.digits), .codePage = 1200,
+                   {.digits = static_cast<std::uint8_t>(shape.digits), .codePage = shape.codePage,
                     .listMode = shape.listMode});
     const IPtr<TDataFile> file = TDataFile::CreateDataFile(path);
     const FileModel model(*file);
