@@ -27,10 +27,6 @@ constexpr std::array<TRecordPart, kRecordPartCount> kColumnParts = {
     rpStreet, rpBuilding, rpBuildingC, rpFlat, rpFlatC,
 };
 
-bool IsNumberPart(TRecordPart part) {
-    return part == rpPhone || part == rpBuilding || part == rpFlat;
-}
-
 void BindRow(SqliteStatement& insert, const DirectoryRow& row) {
     insert.BindNumber(1, row.Phone);
     insert.BindText(2, row.LastName);

@@ -24,11 +24,11 @@ std::array<QString, kRecordPartCount> PartCaptions = BuiltInPartCaptions();
 
 std::uint16_t CompareLocale = 0;
 
-namespace {
-
 bool IsNumberPart(TRecordPart part) {
     return part == rpPhone || part == rpBuilding || part == rpFlat;
 }
+
+namespace {
 
 // The sign of a - b; the difference itself can overflow for numbers read from a file.
 int CompareInts(int a, int b) {

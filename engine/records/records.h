@@ -60,6 +60,9 @@ std::array<QString, kRecordPartCount> BuiltInPartCaptions();
 // The locale of record comparisons; 0, the neutral locale (the user's default locale).
 extern std::uint16_t CompareLocale;
 
+// Whether a part holds a number (phone, building, apartment) rather than a text.
+bool IsNumberPart(TRecordPart part);
+
 // Record access.
 QVariant GetPartValue(const TPhoneRecord& rec, TRecordPart part);
 void SetPartValue(TPhoneRecord& rec, TRecordPart part, const QVariant& value);

@@ -40,8 +40,6 @@ constexpr int kFewHits = 8;
 // Records read at once by a scan, a multiple of 64.
 constexpr int kScanRun = 4096;
 
-bool IsNumberPart(TRecordPart part) { return part == rpBuilding || part == rpFlat; }
-
 bool SameTextIgnoringCase(const QString& a, const QString& b) {
     if (a.isEmpty() || b.isEmpty()) return a.isEmpty() && b.isEmpty();
     const int result = CollatorCompare(a, b, 0, false);

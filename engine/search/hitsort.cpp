@@ -57,8 +57,6 @@ void SortByKeys(THitList hits, const std::vector<std::uint32_t>& keys, std::size
     hits.Records = std::move(records);
 }
 
-bool IsNumberPart(TRecordPart part) { return part == rpPhone || part == rpBuilding || part == rpFlat; }
-
 class PartsSorter {
 public:
     PartsSorter(const std::vector<IPtr<IDataFile>>& dataFiles, THitList hits,

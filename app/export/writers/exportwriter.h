@@ -19,6 +19,3 @@ public:
     virtual void Finish() = 0;
 };
 
-inline bool IsNumberPart(TRecordPart part) {
-    return part == rpPhone || part == rpBuilding || part == rpFlat;
-}
