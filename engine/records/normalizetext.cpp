@@ -1,5 +1,6 @@
 // Quote normalisation and proper case of names and addresses.
 
+#include "engine/platform/textcase.h"
 #include "engine/records/records.h"
 
 #include <algorithm>
@@ -35,9 +36,9 @@ TUnitKind KindOf(QChar c) {
     return c.isLetter() ? TUnitKind::Letter : c.isDigit() ? TUnitKind::Digit : TUnitKind::Other;
 }
 
-// The kinds and cases of the units below U+0800 (Latin, Greek, Cyrillic and their neighbours),
-// taken once from QChar: names and addresses ask for them unit by unit. Other units are asked of
-// QChar each time.
+// The kinds and lower cases of the units below U+0800 (Latin, Greek, Cyrillic and their
+// neighbours), taken once from QChar: names and addresses ask for them unit by unit. Other units
+// are asked of QChar each time; upper cases come from WideUpperChar's own table.
 class TUnitFacts {
 public:
     static const TUnitFacts& Get() {
@@ -50,7 +51,7 @@ public:
         const TUnitKind kind = Kind(c);
         return kind == TUnitKind::Letter || kind == TUnitKind::Digit;
     }
-    QChar Upper(QChar c) const { return Covers(c) ? QChar(upper_[c.unicode()]) : c.toUpper(); }
+    QChar Upper(QChar c) const { return WideUpperChar(c); }
     QChar Lower(QChar c) const { return Covers(c) ? QChar(lower_[c.unicode()]) : c.toLower(); }
 
 private:
@@ -60,14 +61,12 @@ private:
         for (char16_t unit = 0; unit < kCovered; ++unit) {
             const QChar c(unit);
             kinds_[unit] = KindOf(c);
-            upper_[unit] = c.toUpper().unicode();
             lower_[unit] = c.toLower().unicode();
         }
     }
     static bool Covers(QChar c) { return c.unicode() < kCovered; }
 
     std::array<TUnitKind, kCovered> kinds_{};
-    std::array<char16_t, kCovered> upper_{};
     std::array<char16_t, kCovered> lower_{};
 };
 
