@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <array>
 #include <cstdint>
+#include <span>
 
 #include "engine/records/records.h"
 
@@ -53,6 +54,11 @@ inline std::uint32_t ReadBitField(const std::uint8_t* record, int recordSize, in
         window |= static_cast<std::uint64_t>(record[bytes.first + i]) << (8 * i);
     return static_cast<std::uint32_t>(window >> (bitOffset % 8)) & FieldMask(width);
 }
+
+// ReadBitField of the same field of the records that follow one another from `records`, one
+// value per record into `values`.
+void ReadBitFields(const std::uint8_t* records, int recordSize, int bitOffset, int width,
+                   std::span<std::uint32_t> values);
 
 // ORs `value` (at most FieldMask(width)) into the field of a zeroed record.
 void WriteBitField(std::uint8_t* record, int recordSize, int bitOffset, int width, std::uint32_t value);

@@ -63,6 +63,10 @@ public:
     virtual int RecordAt(int position, TStoredOrder order) = 0;
     // RecordAt for the `count` positions from `first`, read at once into `records`.
     virtual void ReadRecordNumbers(TStoredOrder order, int first, int count, std::vector<int>& records) = 0;
+    // The same for a file held open (Open), read through `bytes`, the caller's buffer, rather than
+    // the file's own: several threads may call it at once.
+    virtual void ReadRecordNumbers(TStoredOrder order, int first, int count, std::vector<int>& records,
+                                   std::vector<char>& bytes) const = 0;
     // KeyPartOrder[order][level].
     virtual TRecordPart KeyPart(TStoredOrder order, int level) = 0;
     // The stored values of record `index`. Throws CorruptFileError for a damaged record: a text
@@ -71,8 +75,11 @@ public:
     // One stored value of record `index`, as ReadRawRecord gives it; the search's binary
     // searches read one key part of each probe.
     virtual std::uint32_t ReadRawValue(int index, TRecordPart part) = 0;
-    // ReadRawValue of the `count` records from `first`, read at once into `values`.
-    virtual void ReadRawValues(TRecordPart part, int first, int count, std::vector<std::uint32_t>& values) = 0;
+    // ReadRawValue of the `count` records from `first`, read at once into `values` without the
+    // check of the text values against their dictionaries. For a file held open (Open), read
+    // through `bytes`, the caller's buffer: several threads may call it at once.
+    virtual void ReadRawValues(TRecordPart part, int first, int count, std::vector<std::uint32_t>& values,
+                               std::vector<char>& bytes) const = 0;
     void ReadRecord(int index, TPhoneRecord& rec) override = 0;
     bool Search(const TQuery& query, const IPtr<ISearchResults>& results) override;
     void Open() override = 0;

@@ -228,33 +228,64 @@ int TDataFileV2::RecordAt(int position, TStoredOrder order) {
     }
     return WhileOpen([&] {
         const int section = IndexSection(order, position, position);
-        const std::int64_t entryOffset = sectionOffsets_[section] + std::int64_t(position) * indexEntrySize_;
-        const char* entry = stream_->View(entryOffset, indexEntrySize_, SectionName(section));
-        return IndexEntryRecord(entry, section, position, entryOffset);
+        const char* entry = stream_->View(EntryOffset(section, position), indexEntrySize_, SectionName(section));
+        return CheckedRecord(LoadUN(entry, indexEntrySize_), section, position);
     });
+}
+
+const TFileReader& TDataFileV2::SharedReader() const {
+    if (!stream_) throw InvalidValueError(QString("%1: the file is not open").arg(fileName_));
+    return *stream_;
+}
+
+bool TDataFileV2::RecordNumbersWithoutIndex(TStoredOrder order, int first, int count,
+                                            std::vector<int>& records) const {
+    records.resize(static_cast<std::size_t>(std::max(count, 0)));
+    if (count <= 0) return true;
+    if (order != soRecords) return false;
+    const std::int64_t last = std::int64_t(first) + count - 1;
+    if (first < 0 || last >= recordCount_)
+        throw InvalidValueError(QString("%1: records %2 to %3 are outside the %4 records")
+                                    .arg(fileName_).arg(first).arg(last).arg(recordCount_));
+    for (int i = 0; i < count; ++i) records[i] = first + i;
+    return true;
+}
+
+template <int EntrySize>
+void TDataFileV2::DecodeEntriesOf(int section, int first, const char* entries, std::vector<int>& records) const {
+    for (std::size_t i = 0; i < records.size(); ++i)
+        records[i] = CheckedRecord(LoadUN(entries + i * EntrySize, EntrySize), section, first + std::int64_t(i));
+}
+
+void TDataFileV2::DecodeRecordNumbers(int section, int first, const char* entries, std::vector<int>& records) const {
+    switch (indexEntrySize_) {
+        case 1: return DecodeEntriesOf<1>(section, first, entries, records);
+        case 2: return DecodeEntriesOf<2>(section, first, entries, records);
+        case 3: return DecodeEntriesOf<3>(section, first, entries, records);
+        default: return DecodeEntriesOf<4>(section, first, entries, records);
+    }
 }
 
 void TDataFileV2::ReadRecordNumbers(TStoredOrder order, int first, int count, std::vector<int>& records) {
     EnsureLoaded();
-    records.resize(static_cast<std::size_t>(std::max(count, 0)));
-    if (count <= 0) return;
-    const std::int64_t last = std::int64_t(first) + count - 1;
-    if (order == soRecords) {
-        if (first < 0 || last >= recordCount_)
-            throw InvalidValueError(QString("%1: records %2 to %3 are outside the %4 records")
-                                        .arg(fileName_).arg(first).arg(last).arg(recordCount_));
-        for (int i = 0; i < count; ++i) records[i] = first + i;
-        return;
-    }
+    if (RecordNumbersWithoutIndex(order, first, count, records)) return;
     WhileOpen([&] {
-        const int section = IndexSection(order, first, last);
-        const std::int64_t offset = sectionOffsets_[section] + std::int64_t(first) * indexEntrySize_;
-        const char* entries =
-            stream_->View(offset, std::int64_t(count) * indexEntrySize_, SectionName(section));
-        for (int i = 0; i < count; ++i)
-            records[i] = IndexEntryRecord(entries + std::size_t(i) * indexEntrySize_, section, first + i,
-                                          offset + std::int64_t(i) * indexEntrySize_);
+        const int section = IndexSection(order, first, std::int64_t(first) + count - 1);
+        const char* entries = stream_->View(EntryOffset(section, first), std::int64_t(count) * indexEntrySize_,
+                                            SectionName(section));
+        DecodeRecordNumbers(section, first, entries, records);
     });
+}
+
+void TDataFileV2::ReadRecordNumbers(TStoredOrder order, int first, int count, std::vector<int>& records,
+                                    std::vector<char>& bytes) const {
+    if (RecordNumbersWithoutIndex(order, first, count, records)) return;
+    const TFileReader& reader = SharedReader();
+    const int section = IndexSection(order, first, std::int64_t(first) + count - 1);
+    bytes.resize(std::size_t(count) * indexEntrySize_);
+    reader.ReadDirect(EntryOffset(section, first), std::int64_t(count) * indexEntrySize_, bytes.data(),
+                      SectionName(section));
+    DecodeRecordNumbers(section, first, bytes.data(), records);
 }
 
 TRecordPart TDataFileV2::KeyPart(TStoredOrder order, int level) { return KeyPartOrder[order][level]; }
@@ -306,19 +337,18 @@ std::uint32_t TDataFileV2::ReadRawValue(int index, TRecordPart part) {
     });
 }
 
-void TDataFileV2::ReadRawValues(TRecordPart part, int first, int count, std::vector<std::uint32_t>& values) {
+void TDataFileV2::ReadRawValues(TRecordPart part, int first, int count, std::vector<std::uint32_t>& values,
+                                std::vector<char>& bytes) const {
     values.resize(static_cast<std::size_t>(std::max(count, 0)));
     if (count <= 0) return;
-    WhileOpen([&] {
-        if (first < 0 || std::int64_t(first) + count > recordCount_) NoRecord(first < 0 ? first : first + count - 1);
-        const auto* records = reinterpret_cast<const std::uint8_t*>(
-            stream_->View(RecordOffset(first), std::int64_t(count) * recordSize_, "records"));
-        for (int i = 0; i < count; ++i) {
-            const std::uint32_t value =
-                ReadBitField(records + std::size_t(i) * recordSize_, recordSize_, bitOffsets_[part], widths_[part]);
-            values[static_cast<std::size_t>(i)] = part == rpPhone ? DecodedPhone(value, first + i) : value;
-        }
-    });
+    const TFileReader& reader = SharedReader();
+    if (first < 0 || std::int64_t(first) + count > recordCount_) NoRecord(first < 0 ? first : first + count - 1);
+    bytes.resize(std::size_t(count) * recordSize_);
+    reader.ReadDirect(RecordOffset(first), std::int64_t(count) * recordSize_, bytes.data(), "records");
+    ReadBitFields(reinterpret_cast<const std::uint8_t*>(bytes.data()), recordSize_, bitOffsets_[part],
+                  widths_[part], values);
+    if (part == rpPhone)
+        for (int i = 0; i < count; ++i) values[std::size_t(i)] = DecodedPhone(values[std::size_t(i)], first + i);
 }
 
 void TDataFileV2::ReadRecord(int index, TPhoneRecord& rec) {

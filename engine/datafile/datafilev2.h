@@ -29,10 +29,13 @@ public:
     void LoadDictionaries() override;
     int RecordAt(int position, TStoredOrder order) override;
     void ReadRecordNumbers(TStoredOrder order, int first, int count, std::vector<int>& records) override;
+    void ReadRecordNumbers(TStoredOrder order, int first, int count, std::vector<int>& records,
+                           std::vector<char>& bytes) const override;
     TRecordPart KeyPart(TStoredOrder order, int level) override;
     void ReadRawRecord(int index, TRawRecord& raw) override;
     std::uint32_t ReadRawValue(int index, TRecordPart part) override;
-    void ReadRawValues(TRecordPart part, int first, int count, std::vector<std::uint32_t>& values) override;
+    void ReadRawValues(TRecordPart part, int first, int count, std::vector<std::uint32_t>& values,
+                       std::vector<char>& bytes) const override;
     void ReadRecord(int index, TPhoneRecord& rec) override;
     void Open() override;
     void Close() override;
@@ -61,10 +64,24 @@ private:
     // The index section of an order; throws InvalidValueError when the file lacks it or when
     // positions first .. last lie outside it.
     int IndexSection(TStoredOrder order, std::int64_t first, std::int64_t last) const;
-    // The record number in the index entry at `entryOffset`, checked.
-    int IndexEntryRecord(const char* entry, int section, std::int64_t position, std::int64_t entryOffset) const {
-        const std::uint32_t record = LoadUN(entry, indexEntrySize_);
-        if (record >= recordCount_) EntryNamesNoRecord(section, position, record, entryOffset);
+    // The reader of a file held open, for reads from several threads; throws InvalidValueError
+    // when the file is not open.
+    const TFileReader& SharedReader() const;
+    // Sizes `records` for `count` record numbers from `first` and answers them when the order is
+    // the records' own, or when there are none: whether the index need not be read.
+    bool RecordNumbersWithoutIndex(TStoredOrder order, int first, int count, std::vector<int>& records) const;
+    std::int64_t EntryOffset(int section, std::int64_t position) const {
+        return sectionOffsets_[section] + position * indexEntrySize_;
+    }
+    // The record numbers of the index entries `entries`, those of the positions from `first` of
+    // `section`, into `records` (sized for them), checked.
+    void DecodeRecordNumbers(int section, int first, const char* entries, std::vector<int>& records) const;
+    // DecodeRecordNumbers for entries of `EntrySize` bytes, whose loop the compiler unrolls.
+    template <int EntrySize>
+    void DecodeEntriesOf(int section, int first, const char* entries, std::vector<int>& records) const;
+    // The record number `record` of the entry at `position` of `section`, checked.
+    int CheckedRecord(std::uint32_t record, int section, std::int64_t position) const {
+        if (record >= recordCount_) EntryNamesNoRecord(section, position, record, EntryOffset(section, position));
         return static_cast<int>(record);
     }
     std::int64_t RecordOffset(int index) const { return datafile::kHeaderSize + std::int64_t(index) * recordSize_; }

@@ -54,6 +54,11 @@ void TFileReader::ReadAt(std::int64_t offset, std::int64_t size, char* dest, con
     if (size > 0) std::memcpy(dest, bytes, static_cast<std::size_t>(size));
 }
 
+void TFileReader::ReadDirect(std::int64_t offset, std::int64_t size, char* dest, const char* structure) const {
+    CheckRange(offset, size, structure);
+    ReadExactly(offset, size, dest, structure);
+}
+
 void TFileReader::CheckRange(std::int64_t offset, std::int64_t size, const char* structure) const {
     if (offset < 0 || size < 0 || offset > size_ || size > size_ - offset)
         ThrowCorrupt(file_.fileName(), QString::fromLatin1(structure), offset,
@@ -149,7 +154,7 @@ void TFileReader::Fill(std::int64_t offset, std::int64_t size, const char* struc
     bufferOffset_ = offset;
 }
 
-void TFileReader::ReadExactly(std::int64_t offset, std::int64_t size, char* dest, const char* structure) {
+void TFileReader::ReadExactly(std::int64_t offset, std::int64_t size, char* dest, const char* structure) const {
     std::int64_t done = 0;
     while (done < size) {
         const ssize_t got = ::pread(file_.handle(), dest + done, static_cast<std::size_t>(size - done), offset + done);

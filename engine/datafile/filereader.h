@@ -32,6 +32,9 @@ public:
     // past the end of the file (`structure` names what was being read) and FileAccessError when
     // reading fails.
     void ReadAt(std::int64_t offset, std::int64_t size, char* dest, const char* structure);
+    // ReadAt straight from the file, past the read-ahead buffer and the cache, changing nothing of
+    // the reader: several threads may call it at once. Same errors as ReadAt.
+    void ReadDirect(std::int64_t offset, std::int64_t size, char* dest, const char* structure) const;
     // The `size` bytes at `offset`, read as ReadAt reads them but without copying when they are
     // cached: the answer stays valid until the next read of this reader. Same errors as ReadAt.
     const char* View(std::int64_t offset, std::int64_t size, const char* structure) {
@@ -80,7 +83,7 @@ private:
     const char* FromLines(std::int64_t offset, std::int64_t size, const char* structure);
     void Fill(std::int64_t offset, std::int64_t size, const char* structure);
     // Reads exactly `size` bytes at `offset` from the file.
-    void ReadExactly(std::int64_t offset, std::int64_t size, char* dest, const char* structure);
+    void ReadExactly(std::int64_t offset, std::int64_t size, char* dest, const char* structure) const;
     // The ways of the set of line `line`.
     TWay* SetOf(std::int64_t line) {
         return ways_.data() + (static_cast<std::size_t>(line) & setMask_) * kWays;

@@ -1,7 +1,7 @@
 #pragma once
 // Module platform: the engine's stand-ins for services of the operating system (code pages
 // and the dBASE language drivers that name them, locales, text case, settings keys, the program folder, the user's and the system's languages,
-// language files, whole-file writes). It uses core only.
+// language files, whole-file writes, a pool of worker threads). It uses core only.
 //
 // Windows code pages on ICU converters: text to bytes and back by code page number (1200 is
 // UTF-16LE, 65001 UTF-8), and the table of code pages the export and the import offer.

@@ -28,7 +28,6 @@ void TListBits::SetBits(const TValueRange& range) {
 }
 
 bool TListBits::ContainsAmongRanges(std::uint32_t value) const {
-    if (HoldsBits()) return bits_.GetBit(value);
     const auto after = std::upper_bound(
         ranges_.begin(), ranges_.end(), value,
         [](std::uint32_t v, const TValueRange& range) { return v < range.From; });

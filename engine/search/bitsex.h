@@ -33,9 +33,11 @@ class TListBits {
 public:
     // Ranges must be added in ascending order without overlapping.
     void AddRange(std::uint32_t from, std::uint32_t to);
-    // Whether the stored value satisfies the condition; a single range, the usual case, inline.
+    // Whether the stored value satisfies the condition; a single range, the usual case, and the
+    // bits inline.
     bool Contains(std::uint32_t value) const {
         if (ranges_.size() == 1) return value >= ranges_.front().From && value <= ranges_.front().To;
+        if (HoldsBits()) return bits_.GetBit(value);
         return ContainsAmongRanges(value);
     }
     const std::vector<TValueRange>& Ranges() const { return ranges_; }

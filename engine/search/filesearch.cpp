@@ -14,6 +14,7 @@
 #include "engine/platform/locales.h"
 #include "engine/platform/textcase.h"
 #include "engine/search/queryclass.h"
+#include "engine/search/recordscan.h"
 #include "engine/search/searchresults.h"
 #include "engine/datafile/storedorder.h"
 
@@ -37,8 +38,6 @@ constexpr std::int64_t kScanBlock = 64;
 constexpr std::int64_t kScanRange = 256;
 // Hits up to this many are added from record numbers read one by one.
 constexpr int kFewHits = 8;
-// Records read at once by a scan, a multiple of 64.
-constexpr int kScanRun = 4096;
 
 bool SameTextIgnoringCase(const QString& a, const QString& b) {
     if (a.isEmpty() || b.isEmpty()) return a.isEmpty() && b.isEmpty();
@@ -361,54 +360,31 @@ private:
         return blocks * ranges * kScanRange > count;
     }
 
-    // The records in file order, a run at a time, each tested on every condition; then the index
-    // in its order, whose records that passed are the hits, in the order the walk gives them.
+    // Every record tested on the conditions, the hits in the order of the index (recordscan.h).
     void ScanRecords() {
-        const int count = file_.RecordCount();
-        // One bit per record, so that the walk over the index in its order finds them in cache.
-        std::vector<std::uint64_t> passed((static_cast<std::size_t>(count) + 63) / 64);
-        std::vector<std::uint8_t> runPassed(kScanRun);
-        std::vector<std::uint32_t> values;
-        for (int from = 0; from < count; from += kScanRun) {
-            const int run = std::min(kScanRun, count - from);
-            std::fill(runPassed.begin(), runPassed.end(), std::uint8_t{1});
-            for (int level = 0; level <= lastLevel_; ++level) {
-                const TRecordPart part = KeyPart(level);
-                if (!conditions_.IsGiven(part)) continue;
-                file_.ReadRawValues(part, from, run, values);
-                TestRun(part, values, runPassed);
-            }
-            // Runs start at multiples of 64 records.
-            for (int word = 0; word * 64 < run; ++word) {
-                std::uint64_t bits = 0;
-                for (int bit = 0; bit < 64 && word * 64 + bit < run; ++bit)
-                    bits |= std::uint64_t{runPassed[static_cast<std::size_t>(word * 64 + bit)]} << bit;
-                passed[static_cast<std::size_t>(from / 64 + word)] = bits;
-            }
-        }
-        std::vector<int> hits;
-        reader_.ForEachRun(0, count - 1, [&](std::span<const int> run) {
-            hits.clear();
-            for (const int record : run) {
-                const auto bit = static_cast<std::size_t>(record);
-                if ((passed[bit / 64] >> (bit % 64)) & 1u) hits.push_back(record);
-            }
-            results_.AddRecords(fileIndex_, hits);
-        });
+        std::vector<TRecordPart> parts;
+        for (int level = 0; level <= lastLevel_; ++level)
+            if (conditions_.IsGiven(KeyPart(level))) parts.push_back(KeyPart(level));
+        ScanEveryRecord(
+            file_, order_, parts,
+            [this](TRecordPart part, std::span<const std::uint32_t> values, std::span<std::uint64_t> passed) {
+                TestRun(part, values, passed);
+            },
+            [this](std::span<const int> hits) { results_.AddRecords(fileIndex_, hits); });
     }
 
-    // Clears the marks of `passed` whose stored values of `part` fail its condition; the usual
-    // condition of one range is tested without a call.
-    void TestRun(TRecordPart part, const std::vector<std::uint32_t>& values,
-                 std::vector<std::uint8_t>& passed) const {
-        const auto count = values.size();
-        if (part == rpPhone || conditions_.Values(part).Ranges().size() != 1) {
-            for (std::size_t i = 0; i < count; ++i) passed[i] &= conditions_.Passes(part, values[i]);
-            return;
-        }
-        const TValueRange range = conditions_.Values(part).Ranges().front();
+    // Clears the bits of `passed` whose records' stored values of `part` fail its condition; the
+    // usual condition of one range is tested by one comparison.
+    void TestRun(TRecordPart part, std::span<const std::uint32_t> values, std::span<std::uint64_t> passed) const {
+        if (part == rpPhone)
+            return ClearFailing(values, passed,
+                                [&](std::uint32_t phone) { return conditions_.Passes(rpPhone, phone); });
+        const TListBits& allowed = conditions_.Values(part);
+        if (allowed.Ranges().size() != 1)
+            return ClearFailing(values, passed, [&](std::uint32_t value) { return allowed.Contains(value); });
+        const TValueRange range = allowed.Ranges().front();
         const std::uint32_t width = range.To - range.From;
-        for (std::size_t i = 0; i < count; ++i) passed[i] &= values[i] - range.From <= width;
+        ClearFailing(values, passed, [&](std::uint32_t value) { return value - range.From <= width; });
     }
 
     void AddAll(int first, int last) {

@@ -67,6 +67,9 @@ TEST_F(FileReaderTest, AnswersTheFileBytesInsideAndAcrossBlocks) {
                 for (const std::int64_t before : {size, size / 2, std::int64_t{1}}) {
                     if (boundary - before < 0 || boundary - before + size > kFileSize) continue;
                     EXPECT_TRUE(ReadsBack(reader, boundary - before, size)) << "cached " << cached;
+                    QByteArray direct(size, '\0');
+                    reader.ReadDirect(boundary - before, size, direct.data(), "test");
+                    EXPECT_EQ(direct, contents_.mid(boundary - before, size)) << "directly";
                 }
     }
     EXPECT_TRUE(ReadsBack(reader, 0, kFileSize));
@@ -136,6 +139,7 @@ TEST_F(FileReaderTest, RangesOutsideTheFileAreCorrupt) {
         EXPECT_THROW(reader.View(range.offset, range.size, "test"), CorruptFileError) << range.offset;
         char byte = 0;
         EXPECT_THROW(reader.ReadAt(range.offset, range.size, &byte, "test"), CorruptFileError) << range.offset;
+        EXPECT_THROW(reader.ReadDirect(range.offset, range.size, &byte, "test"), CorruptFileError) << range.offset;
     }
 }
 
@@ -144,15 +148,21 @@ TEST_F(FileReaderTest, AFileShrunkWhileOpenGivesOurErrorForWhatItLost) {
     ReadScattered(reader);
     ASSERT_TRUE(QFile::resize(Path(), kBlock + 10));
     // Block 0 was read before; the rest of a range over blocks 0 and 1 is gone, as is block 2.
-    for (const std::int64_t offset : {kBlock - 8, 2 * kBlock + 5}) {
-        try {
-            reader.View(offset, 40, "test records");
-            FAIL() << "read at " << offset;
-        } catch (const CorruptFileError& e) {
-            EXPECT_TRUE(e.Message().contains("test records")) << e.what();
-            EXPECT_TRUE(e.Message().contains("the file ended early")) << e.what();
+    // Read through the reader and straight from the file.
+    char copy[40];
+    for (const bool direct : {false, true})
+        for (const std::int64_t offset : {kBlock - 8, 2 * kBlock + 5}) {
+            try {
+                if (direct)
+                    reader.ReadDirect(offset, sizeof copy, copy, "test records");
+                else
+                    reader.View(offset, sizeof copy, "test records");
+                FAIL() << "read at " << offset << (direct ? " directly" : "");
+            } catch (const CorruptFileError& e) {
+                EXPECT_TRUE(e.Message().contains("test records")) << e.what();
+                EXPECT_TRUE(e.Message().contains("the file ended early")) << e.what();
+            }
         }
-    }
 }
 
 }  // namespace
