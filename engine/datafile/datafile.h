@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/datafile/datafileformat.h"
@@ -80,6 +81,9 @@ public:
     // through `bytes`, the caller's buffer: several threads may call it at once.
     virtual void ReadRawValues(TRecordPart part, int first, int count, std::vector<std::uint32_t>& values,
                                std::vector<char>& bytes) const = 0;
+    // Asks the processor to load the records that the reader holds in memory, without waiting for
+    // them and without reading the file: a binary search then finds the ones it probes at hand.
+    virtual void PrefetchRecords(std::span<const int> records) = 0;
     void ReadRecord(int index, TPhoneRecord& rec) override = 0;
     bool Search(const TQuery& query, const IPtr<ISearchResults>& results) override;
     void Open() override = 0;

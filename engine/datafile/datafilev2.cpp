@@ -351,6 +351,13 @@ void TDataFileV2::ReadRawValues(TRecordPart part, int first, int count, std::vec
         for (int i = 0; i < count; ++i) values[std::size_t(i)] = DecodedPhone(values[std::size_t(i)], first + i);
 }
 
+void TDataFileV2::PrefetchRecords(std::span<const int> records) {
+    if (!stream_) return;
+    // The cache's look-ups of all of them first, then the records' bytes: the loads overlap.
+    for (const int index : records) stream_->PrefetchLookUp(RecordOffset(index));
+    for (const int index : records) stream_->Prefetch(RecordOffset(index));
+}
+
 void TDataFileV2::ReadRecord(int index, TPhoneRecord& rec) {
     TRawRecord raw;
     ReadRawRecord(index, raw);

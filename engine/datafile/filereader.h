@@ -51,6 +51,17 @@ public:
         return Locate(offset, size, structure);
     }
 
+    // Asks the processor to load the cache's look-up of the line at `offset`, without waiting.
+    void PrefetchLookUp(std::int64_t offset) const { __builtin_prefetch(SetOf(offset >> kLineBits)); }
+    // Asks the processor to load the cached bytes at `offset`, without waiting; nothing when the
+    // cache does not hold them (the file is not read).
+    void Prefetch(std::int64_t offset) const {
+        const std::int64_t line = offset >> kLineBits;
+        const TWay* set = SetOf(line);
+        for (std::size_t way = 0; way < kWays; ++way)
+            if (set[way].Line == line) return __builtin_prefetch(SlotBytes(set[way].Slot) + (offset & (kLineSize - 1)));
+    }
+
 private:
     static constexpr int kLineBits = 9;
     static_assert(kLineSize == std::int64_t{1} << kLineBits);
@@ -86,6 +97,9 @@ private:
     void ReadExactly(std::int64_t offset, std::int64_t size, char* dest, const char* structure) const;
     // The ways of the set of line `line`.
     TWay* SetOf(std::int64_t line) {
+        return ways_.data() + (static_cast<std::size_t>(line) & setMask_) * kWays;
+    }
+    const TWay* SetOf(std::int64_t line) const {
         return ways_.data() + (static_cast<std::size_t>(line) & setMask_) * kWays;
     }
     // The slot of line `line`, read into the least recently used way of its set when it is not

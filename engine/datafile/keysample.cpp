@@ -52,7 +52,7 @@ std::int64_t TKeySample::StartSlot(std::int64_t bound) {
     return std::min((bound - startsBase_) >> startsShift_, startsCount_ - 1);
 }
 
-const std::uint32_t* TKeySample::SampledValues(int sample) {
+const std::uint32_t* TKeySample::ReadSampledValues(int sample) {
     const std::size_t words = parts_.size() + 1;
     if (!values_) {
         // Zeroed memory, as the system gives it, where each sample is first marked unknown.
@@ -70,9 +70,7 @@ const std::uint32_t* TKeySample::SampledValues(int sample) {
 }
 
 template <typename Below>
-int TKeySample::FirstSampleNotBelow(int first, int last, Below below) {
-    int from = LowSample(first);
-    int to = HighSample(last) + 1;
+int TKeySample::FirstSampleBetween(int from, int to, Below below) {
     while (from < to) {
         const int middle = from + (to - from) / 2;
         if (below(SampledValues(middle)))
@@ -81,6 +79,13 @@ int TKeySample::FirstSampleNotBelow(int first, int last, Below below) {
             to = middle;
     }
     return from;
+}
+
+TPositionBlock TKeySample::StretchBefore(int sample, int first, int last) const {
+    TPositionBlock stretch{first, last};
+    if (sample > LowSample(first)) stretch.First = (sample - 1) * kStep + 1;
+    if (sample <= HighSample(last)) stretch.Last = sample * kStep - 1;
+    return stretch;
 }
 
 TSampleStretch TKeySample::Narrow(TRecordPart part, int first, int last, std::int64_t bound) {
@@ -100,13 +105,29 @@ TSampleStretch TKeySample::Narrow(TRecordPart part, int first, int last, std::in
 }
 
 TPositionBlock TKeySample::NarrowKey(const TKeyValues& key, int first, int last) {
-    const int from = FirstSampleNotBelow(first, last, [&](const std::uint32_t* values) {
-        for (int i = 0; i < key.Count; ++i)
-            if (values[key.Level + i] != key.Values[i]) return values[key.Level + i] < key.Values[i];
-        return false;
-    });
-    TPositionBlock stretch{first, last};
-    if (from > LowSample(first)) stretch.First = (from - 1) * kStep + 1;
-    if (from <= HighSample(last)) stretch.Last = from * kStep - 1;
-    return stretch;
+    const int from = FirstSampleNotBelow(
+        first, last, [&](const std::uint32_t* values) { return CompareSampled(values, key) < 0; });
+    return StretchBefore(from, first, last);
+}
+
+TKeySample::TKeyStretches TKeySample::NarrowKeyBlock(const TKeyValues& key, int first, int last) {
+    const int from = FirstSampleNotBelow(
+        first, last, [&](const std::uint32_t* values) { return CompareSampled(values, key) < 0; });
+    const int high = HighSample(last);
+    // Blocks are mostly shorter than a step: the first sampled position not below the key is
+    // most often above it already; else the samples after it are galloped over.
+    int above = from;
+    if (from <= high && CompareSampled(SampledValues(from), key) == 0) {
+        const auto notAbove = [&](const std::uint32_t* values) { return CompareSampled(values, key) <= 0; };
+        int low = from + 1;
+        for (int step = 1;; step *= 2) {
+            const int probe = std::min(low + step - 1, high + 1);
+            if (probe > high || !notAbove(SampledValues(probe))) {
+                above = FirstSampleBetween(low, probe, notAbove);
+                break;
+            }
+            low = probe + 1;
+        }
+    }
+    return {StretchBefore(from, first, last), StretchBefore(above, first, last)};
 }

@@ -80,6 +80,13 @@ public:
     // two sampled positions: the stretch that holds the first position whose values of the key's
     // levels are at least the key's, compared level by level. The key's levels must be held.
     TPositionBlock NarrowKey(const TKeyValues& key, int first, int last);
+    // NarrowKey, and the stretch that holds the first position whose values are above the key's
+    // (the end of the key's block, plus one), from the same sampled values where it can.
+    struct TKeyStretches {
+        TPositionBlock AtLeast;
+        TPositionBlock Above;
+    };
+    TKeyStretches NarrowKeyBlock(const TKeyValues& key, int first, int last);
 
     // Whether the sample keeps starts of `part`.
     bool HoldsStarts(TRecordPart part) const { return part == startsPart_; }
@@ -96,14 +103,35 @@ private:
     // The value of the part of `level` at sampled position `sample` * kStep, read when not known.
     std::uint32_t SampledValue(int level, int sample) { return SampledValues(sample)[level]; }
     // The values of the sampled levels at sampled position `sample` * kStep, read when not known.
-    const std::uint32_t* SampledValues(int sample);
+    const std::uint32_t* SampledValues(int sample) {
+        if (values_) {
+            const std::uint32_t* known = values_.get() + static_cast<std::size_t>(sample) * (parts_.size() + 1);
+            if (*known != 0) return known + 1;
+        }
+        return ReadSampledValues(sample);
+    }
+    const std::uint32_t* ReadSampledValues(int sample);
+    // How the sampled values compare with the key's: below 0, 0 when equal, above 0.
+    static int CompareSampled(const std::uint32_t* values, const TKeyValues& key) {
+        for (int i = 0; i < key.Count; ++i)
+            if (values[key.Level + i] != key.Values[i]) return values[key.Level + i] < key.Values[i] ? -1 : 1;
+        return 0;
+    }
     // The first and the last sampled position inside a window from `first` or to `last`.
     static int LowSample(int first) { return (first + kStep - 1) / kStep; }
     int HighSample(int last) const { return std::min(last, count_ - 1) / kStep; }
     // The first sampled position of the ones of positions first .. last (or the one after)
     // whose values are not below the bound, as `below` tells of sampled values.
     template <typename Below>
-    int FirstSampleNotBelow(int low, int high, Below below);
+    int FirstSampleNotBelow(int first, int last, Below below) {
+        return FirstSampleBetween(LowSample(first), HighSample(last) + 1, below);
+    }
+    // The same over the samples from .. to - 1 (or `to`).
+    template <typename Below>
+    int FirstSampleBetween(int from, int to, Below below);
+    // The stretch of first .. last that holds a lower bound whose first sampled position not
+    // below it is `sample`.
+    TPositionBlock StretchBefore(int sample, int first, int last) const;
     // Places the starts: for the record order by its lowest and highest phone.
     void PlaceStarts();
 

@@ -104,6 +104,14 @@ int TStoredOrderReader::LowerBoundNear(TRecordPart part, int first, int last, st
         [&](int from, int to) { return LowerBound(part, from, to, bound); });
 }
 
+void TStoredOrderReader::AskForStretch(TPositionBlock stretch) {
+    const std::int64_t count = std::int64_t{stretch.Last} - stretch.First + 1;
+    if (count <= 0 || count > kAskedStretch) return;
+    file_.ReadRecordNumbers(order_, stretch.First, static_cast<int>(count), stretchRecords_);
+    stretchFirst_ = stretch.First;
+    file_.PrefetchRecords(stretchRecords_);
+}
+
 int TStoredOrderReader::CompareKey(int position, const TKeyValues& key) {
     // A sampled position whose values the sample holds is compared without a read.
     if (const std::uint32_t* known = Sample().KnownValues(position)) {
@@ -111,7 +119,8 @@ int TStoredOrderReader::CompareKey(int position, const TKeyValues& key) {
             if (known[key.Level + i] != key.Values[i]) return known[key.Level + i] < key.Values[i] ? -1 : 1;
         return 0;
     }
-    const int record = RecordAt(position);
+    const auto inStretch = static_cast<std::size_t>(std::int64_t{position} - stretchFirst_);
+    const int record = inStretch < stretchRecords_.size() ? stretchRecords_[inStretch] : RecordAt(position);
     for (int i = 0; i < key.Count; ++i) {
         const std::int64_t value = file_.ReadRawValue(record, KeyPartOrder[order_][key.Level + i]);
         if (value != key.Values[i]) return value < key.Values[i] ? -1 : 1;
@@ -119,45 +128,51 @@ int TStoredOrderReader::CompareKey(int position, const TKeyValues& key) {
     return 0;
 }
 
-int TStoredOrderReader::SearchKey(const TKeyValues& key, int first, int last, int& atBound) {
-    std::int64_t low = first, high = std::int64_t{last} + 1;
-    if (high - low > 2 * TKeySample::kStep) {
-        const TPositionBlock stretch = Sample().NarrowKey(key, first, last);
-        low = stretch.First;
-        high = std::int64_t{stretch.Last} + 1;
-    }
-    atBound = -1;
+int TStoredOrderReader::SearchKey(const TKeyValues& key, TPositionBlock stretch, int least,
+                                  TPositionBlock& above, int& atAnswer) {
+    std::int64_t low = stretch.First, high = std::int64_t{stretch.Last} + 1;
+    atAnswer = kNotProbed;
     while (low < high) {
-        const std::int64_t probe = low + (high - low) / 2;
-        const int order = CompareKey(static_cast<int>(probe), key);
-        if (order < 0) {
+        const int probe = static_cast<int>(low + (high - low) / 2);
+        const int order = CompareKey(probe, key);
+        if (order > 0)
+            above.Last = std::min(above.Last, probe - 1);
+        else
+            above.First = std::max(above.First, probe + 1);
+        if (order < least) {
             low = probe + 1;
         } else {
             high = probe;
-            atBound = order == 0 ? 0 : 1;
+            atAnswer = order;
         }
     }
-    // The answer is the last position probed at or above the key, if any was.
+    // The answer is the last position probed at or above the bound, if any was.
     return static_cast<int>(low);
 }
 
 int TStoredOrderReader::KeyLowerBound(const TKeyValues& key, int first, int last) {
-    int atBound = -1;
-    return SearchKey(key, first, last, atBound);
+    const TPositionBlock stretch = SampleNarrows(first, last) ? Sample().NarrowKey(key, first, last)
+                                                              : TPositionBlock{first, last};
+    TPositionBlock above{first, last};
+    int atAnswer = kNotProbed;
+    return SearchKey(key, stretch, 0, above, atAnswer);
 }
 
-TStoredOrderReader::TKeyBound TStoredOrderReader::FindKey(const TKeyValues& key, int first, int last) {
-    int atBound = -1;
-    const int position = SearchKey(key, first, last, atBound);
-    if (position > last) return {position, false};
-    if (atBound < 0) atBound = CompareKey(position, key);
-    return {position, atBound == 0};
-}
-
-int TStoredOrderReader::KeyLowerBoundNear(const TKeyValues& key, int first, int last) {
-    return Gallop(
-        first, last, [&](int position) { return CompareKey(position, key) >= 0; },
-        [&](int from, int to) { return KeyLowerBound(key, from, to); });
+std::optional<TPositionBlock> TStoredOrderReader::FindKeyBlock(const TKeyValues& key, int first, int last) {
+    if (first > last) return std::nullopt;
+    TKeySample::TKeyStretches stretches{{first, last}, {first, last}};
+    if (SampleNarrows(first, last)) stretches = Sample().NarrowKeyBlock(key, first, last);
+    AskForStretch(stretches.AtLeast);
+    int atStart = kNotProbed;
+    const int start = SearchKey(key, stretches.AtLeast, 0, stretches.Above, atStart);
+    if (start > last) return std::nullopt;
+    if (atStart == kNotProbed) atStart = CompareKey(start, key);
+    if (atStart != 0) return std::nullopt;
+    // In a damaged order whose values do not ascend the block holds its start all the same.
+    const TPositionBlock end{std::max(stretches.Above.First, start + 1), stretches.Above.Last};
+    TPositionBlock unused = end;
+    int atEnd = kNotProbed;
+    return TPositionBlock{start, SearchKey(key, end, 1, unused, atEnd) - 1};
 }
 
 std::optional<TPositionBlock> TStoredOrderReader::FindKeyRange(TRecordPart part, int first,

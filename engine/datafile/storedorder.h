@@ -53,14 +53,10 @@ public:
     // values of the key's levels are at least the key's, compared level by level, or last + 1.
     // The key lies within KeyLevels(). A long window is first narrowed by the sample.
     int KeyLowerBound(const TKeyValues& key, int first, int last);
-    // KeyLowerBound, and whether the values there are the key's.
-    struct TKeyBound {
-        int Position;
-        bool Found;
-    };
-    TKeyBound FindKey(const TKeyValues& key, int first, int last);
-    // The same, galloping forward from `first`.
-    int KeyLowerBoundNear(const TKeyValues& key, int first, int last);
+    // The block of first .. last, where the parts before key.Level are equal, whose values of the
+    // key's levels are the key's, if any. The probes that find its start also narrow its end,
+    // which the sample then mostly holds within one stretch.
+    std::optional<TPositionBlock> FindKeyBlock(const TKeyValues& key, int first, int last);
     // How the values of the key's levels at `position` compare with the key's: below 0, 0 when
     // equal, above 0.
     int CompareKey(int position, const TKeyValues& key);
@@ -89,13 +85,23 @@ private:
     int WholeLowerBound(TRecordPart part, std::int64_t bound);
     // The start of a slot of the sample, searched for and kept when not known yet.
     int StartOf(TRecordPart part, std::int64_t slot);
-    // The galloping of LowerBoundNear and KeyLowerBoundNear: `atLeast(position)` tells whether
-    // the bound lies at or before `position`, `search(first, last)` searches a window.
+    // The galloping of LowerBoundNear: `atLeast(position)` tells whether the bound lies at or
+    // before `position`, `search(first, last)` searches a window.
     template <typename AtLeast, typename Search>
     int Gallop(int first, int last, AtLeast atLeast, Search search);
-    // KeyLowerBound; `atBound` tells how the key compares with the values at the answer as far
-    // as the search read them: 0 equal, 1 above, -1 not read.
-    int SearchKey(const TKeyValues& key, int first, int last, int& atBound);
+    // Whether a window is long enough for the sample to narrow a search over it.
+    static bool SampleNarrows(std::int64_t first, std::int64_t last) { return last - first + 1 > 2 * TKeySample::kStep; }
+    // The first position of stretch.First .. stretch.Last + 1 whose values of the key's levels
+    // compare with the key's at least `least` (0: at or above the key, 1: above it), searched
+    // there. `atAnswer` tells how the answer compared, or kNotProbed. Each probe also narrows
+    // `above`, the stretch holding the first position above the key.
+    static constexpr int kNotProbed = -2;
+    int SearchKey(const TKeyValues& key, TPositionBlock stretch, int least, TPositionBlock& above, int& atAnswer);
+    // Stretches of at most this many positions are read and asked for ahead of a search in them.
+    static constexpr int kAskedStretch = 2 * TKeySample::kStep;
+    // Reads the record numbers of a short stretch and asks for its records ahead: the probes of
+    // a search in it then find them at hand.
+    void AskForStretch(TPositionBlock stretch);
     // LowerBound without the remembered starts: narrowed by the sample, then interpolating.
     int SearchLowerBound(TRecordPart part, int first, int last, std::int64_t bound);
 
@@ -103,4 +109,8 @@ private:
     TStoredOrder order_;
     TKeySample* sample_ = nullptr;
     std::vector<int> records_;
+    // The record numbers of the positions from stretchFirst_ on, as AskForStretch read them last
+    // (they stay true while the reader lives).
+    int stretchFirst_ = 0;
+    std::vector<int> stretchRecords_;
 };

@@ -209,14 +209,11 @@ private:
     // The block whose values of the key's levels are the key's, searched for as one; then the
     // levels below it.
     void SearchKeyBlock(const TKeyValues& key, int first, int last) {
-        const auto [start, found] = reader_.FindKey(key, first, last);
-        if (!found) return;
-        TKeyValues above = key;
-        ++above.Values[static_cast<std::size_t>(key.Count - 1)];
-        const int end = reader_.KeyLowerBoundNear(above, start + 1, last) - 1;
+        const auto block = reader_.FindKeyBlock(key, first, last);
+        if (!block) return;
         const int below = key.Level + key.Count;
-        if (below > lastLevel_) return AddAll(start, end);
-        SearchLevel(below, start, end);
+        if (below > lastLevel_) return AddAll(block->First, block->Last);
+        SearchLevel(below, block->First, block->Last);
     }
 
     // For each range of matching values, in ascending order, the block that holds it; ranges

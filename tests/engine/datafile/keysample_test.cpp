@@ -1,13 +1,20 @@
 // The in-memory sample of a stored order: binary searches narrowed by it find the same positions
 // as a plain scan, at every level it holds and for every bound, also when the starts it remembers
-// answer them, and a damaged index at a sampled position raises the reader's error whenever a
-// search reads it.
+// answer them; the blocks of keys are found whole wherever they end; in an order whose values
+// descend a key's block stays inside its window; and a damaged index at a sampled position raises
+// the reader's error whenever a search reads it.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
+#include <map>
+#include <string>
 
+#include <QFile>
+
+#include "engine/core/bytecodec.h"
+#include "engine/datafile/datafileformat.h"
 #include "engine/datafile/datafilev2.h"
 #include "engine/core/errors.h"
 #include "engine/datafile/storedorder.h"
@@ -51,6 +58,42 @@ int ScannedKeyLowerBound(TDataFile& file, TStoredOrderReader& reader, const TKey
             return position;
     }
     return last + 1;
+}
+
+// The blocks of positions of first .. last with equal values of `count` levels from `level`, by
+// their values, found by a scan of a window where those values ascend.
+std::map<std::array<std::int64_t, TKeyValues::kMostParts>, std::pair<int, int>> ScannedKeyBlocks(
+    TDataFile& file, TStoredOrderReader& reader, int level, int count, int first, int last) {
+    std::map<std::array<std::int64_t, TKeyValues::kMostParts>, std::pair<int, int>> blocks;
+    for (int position = first; position <= last; ++position) {
+        std::array<std::int64_t, TKeyValues::kMostParts> values{};
+        for (int i = 0; i < count; ++i)
+            values[i] = file.ReadRawValue(reader.RecordAt(position), file.KeyPart(reader.Order(), level + i));
+        auto [block, added] = blocks.try_emplace(values, position, position);
+        block->second.second = position;
+    }
+    return blocks;
+}
+
+// FindKeyBlock of each key present in first .. last, and of the keys just below and above it,
+// against the blocks a scan finds: a description of the first difference, or nothing.
+std::string KeyBlocksDiffer(TDataFile& file, TStoredOrderReader& reader, int level, int count, int first, int last) {
+    const auto blocks = ScannedKeyBlocks(file, reader, level, count, first, last);
+    for (const auto& present : blocks)
+        for (const int shift : {-1, 0, 1}) {
+            TKeyValues key{level, count, present.first};
+            key.Values[count - 1] += shift;
+            const auto found = reader.FindKeyBlock(key, first, last);
+            const auto scanned = blocks.find(key.Values);
+            const auto expected = scanned == blocks.end() ? std::pair{-1, -1} : scanned->second;
+            const auto given = found ? std::pair{found->First, found->Last} : std::pair{-1, -1};
+            if (given != expected)
+                return QString("window %1..%2, block %3..%4 shifted by %5: found %6..%7, scanned %8..%9")
+                    .arg(first).arg(last).arg(present.second.first).arg(present.second.second).arg(shift)
+                    .arg(given.first).arg(given.second).arg(expected.first).arg(expected.second)
+                    .toStdString();
+        }
+    return {};
 }
 
 // The key of `count` levels from `level` at `position`, its last value moved by `shift`.
@@ -107,9 +150,10 @@ TEST_P(KeySampleOrder, NarrowedSearchesFindWhatAScanFinds) {
                 const TKeyValues key = KeyAt(file, reader, position, 1, 2, shift);
                 ASSERT_EQ(reader.KeyLowerBound(key, start, end), ScannedKeyLowerBound(file, reader, key, start, end))
                     << "block " << start << " position " << position << " shift " << shift;
-                ASSERT_EQ(reader.KeyLowerBoundNear(key, start, end), ScannedKeyLowerBound(file, reader, key, start, end))
-                    << "block " << start << " position " << position << " shift " << shift;
             }
+        // The blocks of the levels below, found whole: among them blocks that end at a sampled
+        // position, just before one, and at the order's end.
+        ASSERT_EQ(KeyBlocksDiffer(file, reader, 1, 2, start, end), "");
         start = end + 1;
     }
     // Keys of all sampled levels over the whole order.
@@ -119,6 +163,7 @@ TEST_P(KeySampleOrder, NarrowedSearchesFindWhatAScanFinds) {
             ASSERT_EQ(reader.KeyLowerBound(key, 0, last), ScannedKeyLowerBound(file, reader, key, 0, last))
                 << "position " << position << " shift " << shift;
         }
+    EXPECT_EQ(KeyBlocksDiffer(file, reader, 0, reader.KeyLevels(), 0, last), "");
     file.Close();
 }
 
@@ -126,6 +171,43 @@ INSTANTIATE_TEST_SUITE_P(Orders, KeySampleOrder,
                          testing::Values(OrderCase{"records", soRecords}, OrderCase{"nameIndex", soNameIndex},
                                          OrderCase{"addressIndex", soAddressIndex}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Damages the directory file at `path`: the entries of the index of `order` (two bytes each) in
+// reverse, so that its values descend.
+void ReverseIndex(const QString& path, TStoredOrder order, int count) {
+    QByteArray bytes = ReadWholeFile(path);
+    const int section = order == soNameIndex ? datafile::kNameIndexSection : datafile::kAddressIndexSection;
+    const std::uint32_t offset = LoadUN(bytes.constData() + datafile::SectionOffsetField(section), 4);
+    for (int low = 0, high = count - 1; low < high; ++low, --high) {
+        std::swap(bytes[offset + 2 * low], bytes[offset + 2 * high]);
+        std::swap(bytes[offset + 2 * low + 1], bytes[offset + 2 * high + 1]);
+    }
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+}
+
+TEST(KeySample, KeyBlockInAnOrderWhoseValuesDescendStaysInItsWindowAndStartsAtTheKey) {
+    TempFolder folder;
+    const QString path = folder.File("descending.dat");
+    const std::vector<TPhoneItem> items = SampledItems();
+    WriteDirectory(path, items);
+    ReverseIndex(path, soAddressIndex, static_cast<int>(items.size()));
+    TDataFileV2 file(path);
+    file.Open();
+    TStoredOrderReader reader(file, soAddressIndex);
+    const int last = file.RecordCount() - 1;
+    for (const auto& [first, to] : {std::pair{0, last}, {100, 117}, {40, 2000}})
+        for (int position = first; position <= to; position += 11)
+            for (const int shift : {-1, 0, 1}) {
+                const TKeyValues key = KeyAt(file, reader, position, 0, reader.KeyLevels(), shift);
+                const auto block = reader.FindKeyBlock(key, first, to);
+                if (!block) continue;
+                ASSERT_TRUE(first <= block->First && block->First <= block->Last && block->Last <= to)
+                    << "window " << first << ".." << to << " position " << position << " shift " << shift;
+                ASSERT_EQ(reader.CompareKey(block->First, key), 0);
+            }
+    file.Close();
+}
 
 TEST(KeySample, DamagedIndexAtASampledPositionRaisesTheReadersErrorInEverySearchReachingIt) {
     TempFolder folder;
