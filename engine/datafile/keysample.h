@@ -90,6 +90,14 @@ public:
 
     // Whether the sample keeps starts of `part`.
     bool HoldsStarts(TRecordPart part) const { return part == startsPart_; }
+    // Whether a walk that can find its blocks without the starts of `part` may do so this time:
+    // the first walk that asks, so that the first search on a file reads no starts it can spare;
+    // the later ones find them and keep them, which makes repeated searches cheaper.
+    bool SparesStarts(TRecordPart part) {
+        if (!HoldsStarts(part) || startsSpared_) return false;
+        startsSpared_ = true;
+        return true;
+    }
     // The starts are those of the values StartValue(k), k = 0 .. StartCount() - 1, ascending.
     // StartSlot(bound): the k of the greatest such value not above `bound`, -1 below the first.
     std::int64_t StartSlot(std::int64_t bound);
@@ -153,4 +161,5 @@ private:
     // -1 until placed.
     std::int64_t startsCount_ = -1;
     std::vector<int> starts_;
+    bool startsSpared_ = false;
 };

@@ -47,6 +47,8 @@ public:
     // Whether `part` ascends over the whole order and the sample remembers where its values start,
     // so that LowerBound of it reads nothing once the start is known.
     bool AscendsThroughout(TRecordPart part) { return Sample().HoldsStarts(part); }
+    // Whether a walk may do without the starts of `part` this time (TKeySample::SparesStarts).
+    bool SparesStarts(TRecordPart part) { return Sample().SparesStarts(part); }
     // The key levels whose values a search may look for together (KeyLowerBound).
     int KeyLevels() const { return TKeySample::LevelsOf(order_); }
     // The first position of first .. last, where the parts before key.Level are equal, whose

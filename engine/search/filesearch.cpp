@@ -271,7 +271,15 @@ private:
         if (size < kSmallWindow || size / valuesPresent < kFewRecordsPerValue)
             return FilterWindow(level + 1, first, last);
         if (valuesPresent == 1) return SearchLevel(level + 1, first, last);
-        if (reader_.AscendsThroughout(part)) return SplitByStarts(level, first, last, lowest, highest);
+        if (!reader_.AscendsThroughout(part)) return SplitByValue(level, first, last);
+        if (KeyFollows(level) && reader_.SparesStarts(part))
+            return SearchEachValueWithKey(level, first, last, lowest, highest);
+        SplitByStarts(level, first, last, lowest, highest);
+    }
+
+    // SearchBlock's split where each value's block is searched for from the one before.
+    void SplitByValue(int level, int first, int last) {
+        const TRecordPart part = KeyPart(level);
         for (int position = first; position <= last;) {
             const std::uint32_t value = reader_.ValueAt(position, part);
             const std::int64_t above = std::int64_t{value} + 1;
@@ -279,6 +287,31 @@ private:
                 Beyond(position, reader_.LowerBoundNear(part, position, last, above)) - 1;
             SearchLevel(level + 1, position, end);
             position = end + 1;
+        }
+    }
+
+    // Whether the level below `level` starts a key of one-value conditions that the sample holds
+    // together with `level`.
+    bool KeyFollows(int level) const {
+        return level + 1 <= lastLevel_ && level + 1 < reader_.KeyLevels() && singleValueRun_[level + 1] >= 1;
+    }
+
+    // SearchBlock's split where the levels below start a key (KeyFollows) and the starts of the
+    // values may be spared: each value from `lowest` to `highest` joins the key, whose block is
+    // searched for in what is left of the window. No value's own block is looked for.
+    void SearchEachValueWithKey(int level, int first, int last, std::int64_t lowest, std::int64_t highest) {
+        const TKeyValues below = SingleValueKey(level + 1);
+        TKeyValues key{level, std::min(below.Count + 1, reader_.KeyLevels() - level)};
+        std::copy_n(below.Values.begin(), key.Count - 1, key.Values.begin() + 1);
+        for (std::int64_t value = lowest; value <= highest && first <= last; ++value) {
+            key.Values[0] = value;
+            const auto block = reader_.FindKeyBlock(key, first, last);
+            if (!block) continue;
+            if (key.Level + key.Count > lastLevel_)
+                AddAll(block->First, block->Last);
+            else
+                SearchLevel(key.Level + key.Count, block->First, block->Last);
+            first = block->Last + 1;
         }
     }
 

@@ -311,31 +311,83 @@ private:
     QString regionName_;
 };
 
+// The records the search finds for the query, in its order.
+std::vector<std::uint32_t> Found(TDataFile& file, const TQuery& query, const QString& regionName) {
+    const IPtr<TSearchResults> results = MakeCounted(new TSearchResults);
+    results->AddDataFile(IPtr<IDataFile>(&file));
+    SearchDataFile(file, query, IPtr<ISearchResults>(results.get()), regionName);
+    std::vector<std::uint32_t> found;
+    for (int i = 0; i < results->Count(); ++i) found.push_back(static_cast<std::uint32_t>(results->HitRecordIndex(i)));
+    return found;
+}
+
+TQuery QueryOf(std::initializer_list<std::pair<TRecordPart, QString>> conditions) {
+    TQuery query;
+    ClearRecord(query.Conditions);
+    for (const auto& [part, text] : conditions) SetPartText(query.Conditions, part, text);
+    return query;
+}
+
+// A shape's generated entries, written to a file in a temporary folder and read into a model.
+struct GeneratedFile {
+    GeneratedFile(const Shape& shape, Generator& g)
+        : entries(GenerateEntries(shape, g)),
+          path(Written(folder.File("generated.dat"), shape, entries)),
+          file(TDataFile::CreateDataFile(path)),
+          model(*file) {}
+
+    static QString Written(const QString& path, const Shape& shape, const std::vector<TPhoneItem>& entries) {
+        WriteDirectory(path, entries,
+                       {.digits = static_cast<std::uint8_t>(shape.digits), .codePage = shape.codePage,
+                        .listMode = shape.listMode});
+        return path;
+    }
+
+    const std::vector<TPhoneItem> entries;
+    const TempFolder folder;
+    const QString path;
+    const IPtr<TDataFile> file;
+    const FileModel model;
+};
+
+// Entries whose addresses make the queries of the first searches.
+constexpr int kFirstSearches = 8;
+
 class FileSearchCrossCheck : public testing::TestWithParam<Shape> {};
 
 TEST_P(FileSearchCrossCheck, SearchSelectsExactlyWhatTheConditionsSelect) {
     const Shape& shape = GetParam();
     Generator g(20261221u + static_cast<unsigned>(shape.count));
-    const std::vector<TPhoneItem> entries = GenerateEntries(shape, g);
-    const TempFolder folder;
-    const QString path = folder.File("generated.dat");
-    WriteDirectory(path, entries,
-                   {.digits = static_cast<std::uint8_t>(shape.digits), .codePage = shape.codePage,
-                    .listMode = shape.listMode});
-    const IPtr<TDataFile> file = TDataFile::CreateDataFile(path);
-    const FileModel model(*file);
+    const GeneratedFile generated(shape, g);
     const QString regionName = shape.address ? g.Word(3000) : QStringLiteral("Тверь");
-    QueryMaker maker(g, entries, shape, regionName);
+    QueryMaker maker(g, generated.entries, shape, regionName);
     for (int q = 0; q < shape.queries; ++q) {
         const TQuery query = maker.Make();
-        const IPtr<TSearchResults> results = MakeCounted(new TSearchResults);
-        results->AddDataFile(IPtr<IDataFile>(file.get()));
-        SearchDataFile(*file, query, IPtr<ISearchResults>(results.get()), regionName);
-        std::vector<std::uint32_t> found;
-        for (int i = 0; i < results->Count(); ++i)
-            found.push_back(static_cast<std::uint32_t>(results->HitRecordIndex(i)));
-        ASSERT_EQ(found, Evaluate(*file, model, query, regionName))
+        ASSERT_EQ(Found(*generated.file, query, regionName), Evaluate(*generated.file, generated.model, query, regionName))
             << QueryToText(query).toStdString() << "(region " << regionName.toStdString() << ")";
+    }
+}
+
+// The first search on a file just opened finds the blocks of a street without the towns' starts,
+// later ones with them: both select what the conditions select, on a file opened anew for each
+// query of a street, a street with a building and the region's own town with a street.
+TEST_P(FileSearchCrossCheck, FirstAndLaterSearchesOfAStreetSelectWhatTheConditionsSelect) {
+    const Shape& shape = GetParam();
+    if (!shape.address) GTEST_SKIP() << "no addresses";
+    Generator g(20261231u + static_cast<unsigned>(shape.count));
+    const GeneratedFile generated(shape, g);
+    const QString regionName = g.Word(3000);
+    for (int q = 0; q < kFirstSearches; ++q) {
+        const TPhoneItem& e = generated.entries[static_cast<std::size_t>(g.Below(static_cast<int>(generated.entries.size())))];
+        for (const TQuery& query : {QueryOf({{rpStreet, e.Street}}),
+                                    QueryOf({{rpStreet, e.Street}, {rpBuilding, QString::number(e.Building)}}),
+                                    QueryOf({{rpTown, regionName}, {rpStreet, e.Street}})}) {
+            const IPtr<TDataFile> file = TDataFile::CreateDataFile(generated.path);
+            const std::vector<std::uint32_t> expected = Evaluate(*generated.file, generated.model, query, regionName);
+            for (const char* search : {"first", "repeated"})
+                ASSERT_EQ(Found(*file, query, regionName), expected)
+                    << search << " search " << QueryToText(query).toStdString();
+        }
     }
 }
 
