@@ -27,8 +27,6 @@ public:
     TWorkerPool(const TWorkerPool&) = delete;
     TWorkerPool& operator=(const TWorkerPool&) = delete;
 
-    int Threads() const { return threads_; }
-
     // Runs task(0) .. task(count - 1), each once, on the pool's threads and the calling thread,
     // and returns when all have ended. A task that throws ends alone: the others run on, and the
     // exception of the lowest-numbered task that threw is thrown again here. Callers from several
@@ -50,7 +48,7 @@ private:
     void Work();
 
     const int threads_;
-    // Held by the caller of Run for its whole run.
+    // Held by the caller of Run for its whole run; guards started_ and workers_.
     std::mutex turn_;
     std::mutex mutex_;
     std::condition_variable wake_;
@@ -61,6 +59,7 @@ private:
     std::uint64_t listNumber_ = 0;
     int working_ = 0;
     bool ending_ = false;
+    // Whether the threads were started (or the system refused them).
     bool started_ = false;
     std::vector<std::thread> workers_;
 };
