@@ -2,26 +2,18 @@
 
 #include <array>
 
-namespace {
-
-// The units below this one, the letters of the Latin, Greek and Cyrillic scripts among them, are
-// upper-cased from a table made once from QChar.
-constexpr char16_t kTabledUnits = 0x800;
-
-const std::array<char16_t, kTabledUnits>& UpperUnits() {
+const char16_t* TWideUpper::MakeTable() {
     static const std::array<char16_t, kTabledUnits> table = [] {
         std::array<char16_t, kTabledUnits> made{};
         for (char16_t unit = 0; unit < kTabledUnits; ++unit) made[unit] = QChar(unit).toUpper().unicode();
         return made;
     }();
-    return table;
+    return table.data();
 }
 
-}  // namespace
+char16_t TWideUpper::Untabled(char16_t unit) { return QChar(unit).toUpper().unicode(); }
 
-QChar WideUpperChar(QChar c) {
-    return c.unicode() < kTabledUnits ? QChar(UpperUnits()[c.unicode()]) : c.toUpper();
-}
+QChar WideUpperChar(QChar c) { return QChar(TWideUpper()(c.unicode())); }
 
 QString WideUpperCase(const QString& text) {
     QString result = text;
@@ -31,7 +23,6 @@ QString WideUpperCase(const QString& text) {
 }
 
 void WideUpperUnits(const char16_t* units, std::size_t count, char16_t* upper) {
-    const std::array<char16_t, kTabledUnits>& table = UpperUnits();
-    for (std::size_t i = 0; i < count; ++i)
-        upper[i] = units[i] < kTabledUnits ? table[units[i]] : QChar(units[i]).toUpper().unicode();
+    const TWideUpper upperOf;
+    for (std::size_t i = 0; i < count; ++i) upper[i] = upperOf(units[i]);
 }

@@ -1,18 +1,11 @@
 #include "engine/records/widestringlist.h"
 
-#include <QVarLengthArray>
 #include <algorithm>
 #include <numeric>
 
 #include "engine/core/errors.h"
 #include "engine/platform/textcase.h"
 #include "engine/records/records.h"
-
-namespace {
-
-bool KeyBelow(QStringView entry, QStringView wanted) { return CompareOrdinal(entry, wanted) < 0; }
-
-}  // namespace
 
 TWideStringList1::TLeadingUnits TWideStringList1::LeadingUnits(QStringView key) {
     const auto unit = [&key](qsizetype i) -> std::uint64_t { return i < key.size() ? key[i].unicode() : 0u; };
@@ -33,36 +26,107 @@ QString TWideStringList1::KeyOf(const QString& text) const {
 }
 
 QString TWideStringList1::Strings(int index) const {
-    if (byteUnits_.isEmpty()) return EntryOf(textUnits_, index).toString();
+    if (byteUnits_.isEmpty()) return EntryOf(index).toString();
     const std::uint32_t start = starts_[static_cast<std::size_t>(index)];
     QString text(starts_[static_cast<std::size_t>(index) + 1] - start, Qt::Uninitialized);
     for (qsizetype i = 0; i < text.size(); ++i) text[i] = TextUnit(start + static_cast<std::size_t>(i));
     return text;
 }
 
+QString TWideStringList1::Key(int index) const {
+    TKeyBuffer buffer;
+    return KeyInto(index, buffer).toString();
+}
+
+namespace {
+
+// The units of the stored texts as the comparison sees them, one at a time: as they are, upper-
+// cased, or the upper-cased units of bytes.
+struct TTextUnits {
+    const char16_t* units;
+    char16_t operator()(std::size_t unit) const { return units[unit]; }
+};
+
+struct TUpperTextUnits {
+    const char16_t* units;
+    TWideUpper upper;
+    char16_t operator()(std::size_t unit) const { return upper(units[unit]); }
+};
+
+struct TByteKeyUnits {
+    const char* bytes;
+    const char16_t* keys;  // of the 256 bytes
+    char16_t operator()(std::size_t unit) const { return keys[static_cast<std::uint8_t>(bytes[unit])]; }
+};
+
+// The sign of CompareOrdinal between the key units from .. to - 1 and `key`.
+template <class KeyUnit>
+int CompareKey(std::size_t from, std::size_t to, QStringView key, const KeyUnit& keyUnit) {
+    const std::size_t length = to - from, wanted = static_cast<std::size_t>(key.size());
+    const std::size_t common = std::min(length, wanted);
+    for (std::size_t i = 0; i < common; ++i) {
+        const char16_t unit = keyUnit(from + i), other = key[static_cast<qsizetype>(i)].unicode();
+        if (unit != other) return unit < other ? -1 : 1;
+    }
+    return length < wanted ? -1 : length > wanted ? 1 : 0;
+}
+
+}  // namespace
+
+template <class Visit>
+decltype(auto) TWideStringList1::WithKeyUnits(Visit visit) const {
+    if (caseSensitive_) return visit(TTextUnits{textUnits_.data()});
+    if (byteUnits_.isEmpty()) return visit(TUpperTextUnits{textUnits_.data(), {}});
+    return visit(TByteKeyUnits{textBytes_.data(), reinterpret_cast<const char16_t*>(byteKeys_.utf16())});
+}
+
+QStringView TWideStringList1::KeyInto(int index, TKeyBuffer& buffer) const {
+    if (caseSensitive_) return EntryOf(index);
+    const std::uint32_t start = starts_[static_cast<std::size_t>(index)];
+    buffer.resize(starts_[static_cast<std::size_t>(index) + 1] - start);
+    WithKeyUnits([&](const auto& keyUnit) {
+        for (qsizetype i = 0; i < buffer.size(); ++i) buffer[i] = keyUnit(start + static_cast<std::size_t>(i));
+    });
+    return QStringView(buffer.data(), buffer.size());
+}
+
+bool TWideStringList1::KeyStartsWith(int index, QStringView key) const {
+    const std::uint32_t start = starts_[static_cast<std::size_t>(index)];
+    return starts_[static_cast<std::size_t>(index) + 1] - start >= key.size() && KeyUnitsAre(start, key);
+}
+
+bool TWideStringList1::KeyEndsWith(int index, QStringView key) const {
+    const std::uint32_t end = starts_[static_cast<std::size_t>(index) + 1];
+    return end - starts_[static_cast<std::size_t>(index)] >= key.size() && KeyUnitsAre(end - key.size(), key);
+}
+
+bool TWideStringList1::KeyUnitsAre(std::size_t from, QStringView key) const {
+    return WithKeyUnits([&](const auto& keyUnit) {
+        for (qsizetype i = 0; i < key.size(); ++i)
+            if (keyUnit(from + static_cast<std::size_t>(i)) != key[i].unicode()) return false;
+        return true;
+    });
+}
+
 int TWideStringList1::Add(const QString& text) {
     KeepTextsAsUnits();
     if (!sorted_) {
-        keysFormed_ = false;
         Insert(Count(), text);
         return Count() - 1;
     }
-    const QString key = KeyOf(text);
     int index = 0;
-    if (FindKey(key, index) && Duplicates != dupAccept) {
+    if (FindKey(KeyOf(text), index) && Duplicates != dupAccept) {
         if (Duplicates == dupError)
             throw InvalidValueError(QString("the list already holds \"%1\"").arg(text));
         return index;
     }
     Insert(index, text);
-    Resample(static_cast<std::size_t>(index));
     return index;
 }
 
 void TWideStringList1::AddBytes(QByteArrayView bytes) {
     if (byteUnits_.isEmpty() || sorted_)
         throw InvalidValueError("texts are added as bytes only to an unsorted list that keeps them so");
-    keysFormed_ = false;
     textBytes_.insert(textBytes_.end(), bytes.begin(), bytes.end());
     starts_.push_back(static_cast<std::uint32_t>(textBytes_.size()));
 }
@@ -72,6 +136,7 @@ void TWideStringList1::KeepTextsAsUnits() {
     textUnits_.resize(textBytes_.size());
     for (std::size_t unit = 0; unit < textUnits_.size(); ++unit) textUnits_[unit] = TextUnit(unit).unicode();
     byteUnits_.clear();
+    byteKeys_.clear();
     textBytes_ = {};
 }
 
@@ -81,80 +146,80 @@ void TWideStringList1::Insert(int index, QStringView text) {
     const auto length = static_cast<std::uint32_t>(text.size());
     const auto* units = reinterpret_cast<const char16_t*>(text.utf16());
     textUnits_.insert(textUnits_.begin() + start, units, units + length);
-    // The key as KeyOf forms it, unit by unit.
-    if (keysFormed_ && !caseSensitive_) {
-        keyUnits_.insert(keyUnits_.begin() + start, length, u'\0');
-        for (std::uint32_t i = 0; i < length; ++i) keyUnits_[start + i] = WideUpperChar(text[i]).unicode();
-    }
     // The entries from `index` on move up by the text's length.
     starts_.insert(starts_.begin() + static_cast<std::ptrdiff_t>(at) + 1, start + length);
     for (std::size_t i = at + 2; i < starts_.size(); ++i) starts_[i] += length;
-}
-
-void TWideStringList1::FormKeys() const {
-    if (!caseSensitive_) {
-        std::size_t unit = keyUnits_.size();
-        keyUnits_.resize(TextUnitCount());
-        if (byteUnits_.isEmpty()) {
-            WideUpperUnits(textUnits_.data() + unit, textUnits_.size() - unit, keyUnits_.data() + unit);
-        } else {
-            // Bytes through the code page's units upper-cased once.
-            char16_t upper[256];
-            WideUpperUnits(reinterpret_cast<const char16_t*>(byteUnits_.utf16()), 256, upper);
-            for (; unit < keyUnits_.size(); ++unit) keyUnits_[unit] = upper[static_cast<std::uint8_t>(textBytes_[unit])];
-        }
-    }
-    keysFormed_ = true;
-    Resample(0);
+    ForgetSampleFrom(index);
 }
 
 bool TWideStringList1::Find(const QString& text, int& index) const {
     return FindKey(KeyOf(text), index);
 }
 
+TWideStringList1::TLeadingUnits TWideStringList1::FormSample(std::size_t slot) const {
+    TKeyBuffer buffer;
+    return sample_[slot] = LeadingUnits(KeyInto(static_cast<int>(slot) * kSampleStep, buffer));
+}
+
+template <class Below>
+std::size_t TWideStringList1::FirstSampleNot(std::size_t from, Below below) const {
+    std::size_t low = from, high = sample_.size();
+    while (low < high) {
+        const std::size_t middle = low + (high - low) / 2;
+        if (below(SampleAt(middle)))
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    return low;
+}
+
+void TWideStringList1::ForgetSampleFrom(int index) {
+    const auto kept = (static_cast<std::size_t>(index) + kSampleStep - 1) / kSampleStep;
+    if (kept < sample_.size()) sample_.resize(kept);
+}
+
 bool TWideStringList1::FindKey(QStringView key, int& index) const {
+    int low = 0, high = Count();
     // The sampled keys below the key's leading units are below the key, those above them above
     // it: the key's place lies between the last of the first kind and the first of the second.
-    if (!keysFormed_) FormKeys();
-    int low = 0, high = Count();
-    if (!sample_.empty()) {
+    if (sorted_) {
+        sample_.resize((static_cast<std::size_t>(Count()) + kSampleStep - 1) / kSampleStep);
         const TLeadingUnits units = LeadingUnits(key);
-        const auto below = std::lower_bound(sample_.begin(), sample_.end(), units);
+        const std::size_t below = FirstSampleNot(0, [&units](const TLeadingUnits& s) { return s < units; });
         // Sampled keys that share the leading units are rare, but a list may hold many.
-        const auto above =
-            below != sample_.end() && *below == units ? std::upper_bound(below, sample_.end(), units) : below;
-        if (below != sample_.begin()) low = static_cast<int>(below - sample_.begin() - 1) * kSampleStep;
-        if (above != sample_.end()) high = static_cast<int>(above - sample_.begin()) * kSampleStep;
+        const std::size_t above =
+            below < sample_.size() && SampleAt(below) == units
+                ? FirstSampleNot(below, [&units](const TLeadingUnits& s) { return s <= units; })
+                : below;
+        if (below > 0) low = static_cast<int>(below - 1) * kSampleStep;
+        if (above < sample_.size()) high = static_cast<int>(above) * kSampleStep;
     }
+    return WithKeyUnits([&](const auto& keyUnit) { return FindIn(low, high, key, keyUnit, index); });
+}
+
+template <class KeyUnit>
+bool TWideStringList1::FindIn(int low, int high, QStringView key, const KeyUnit& keyUnit, int& index) const {
+    const auto compare = [&](int entry) {
+        return CompareKey(starts_[static_cast<std::size_t>(entry)], starts_[static_cast<std::size_t>(entry) + 1], key,
+                          keyUnit);
+    };
     while (low < high) {
         const int middle = low + (high - low) / 2;
-        if (KeyBelow(KeyAt(middle), key))
+        if (compare(middle) < 0)
             low = middle + 1;
         else
             high = middle;
     }
     index = low;
-    return low < Count() && CompareOrdinal(KeyAt(low), key) == 0;
+    return low < Count() && compare(low) == 0;
 }
 
 int TWideStringList1::FirstOutOfOrder() const {
-    if (Count() < 2) return -1;
-    // Without formed keys, each entry's key is made in turn in one of two buffers.
-    QVarLengthArray<QChar, 256> buffers[2];
-    const auto keyOf = [&](int index) -> QStringView {
-        if (keysFormed_ || caseSensitive_) return KeyAt(index);
-        const std::uint32_t start = starts_[static_cast<std::size_t>(index)];
-        auto& buffer = buffers[index & 1];
-        buffer.resize(starts_[static_cast<std::size_t>(index) + 1] - start);
-        for (qsizetype i = 0; i < buffer.size(); ++i) buffer[i] = WideUpperChar(TextUnit(start + static_cast<std::size_t>(i)));
-        return QStringView(buffer.data(), buffer.size());
-    };
-    QStringView previous = keyOf(0);
-    for (int i = 1; i < Count(); ++i) {
-        const QStringView key = keyOf(i);
-        if (CompareOrdinal(previous, key) >= 0) return i;
-        previous = key;
-    }
+    // Each entry's key is made in turn in one of two buffers.
+    TKeyBuffer buffers[2];
+    for (int i = 1; i < Count(); ++i)
+        if (CompareOrdinal(KeyInto(i - 1, buffers[0]), KeyInto(i, buffers[1])) >= 0) return i;
     return -1;
 }
 
@@ -163,29 +228,21 @@ void TWideStringList1::SetSorted(bool sorted) {
         KeepTextsAsUnits();
         std::vector<int> order(static_cast<std::size_t>(Count()));
         std::iota(order.begin(), order.end(), 0);
-        FormKeys();
-        std::stable_sort(order.begin(), order.end(), [this](int a, int b) { return KeyBelow(KeyAt(a), KeyAt(b)); });
+        std::stable_sort(order.begin(), order.end(), [this](int a, int b) {
+            TKeyBuffer keys[2];
+            return CompareOrdinal(KeyInto(a, keys[0]), KeyInto(b, keys[1])) < 0;
+        });
         TWideStringList1 sortedList;
-        sortedList.caseSensitive_ = caseSensitive_;
         sortedList.Reserve(Count(), textUnits_.size());
-        for (int i : order) sortedList.Insert(sortedList.Count(), EntryOf(textUnits_, i));
+        for (int i : order) sortedList.Insert(sortedList.Count(), EntryOf(i));
         textUnits_ = std::move(sortedList.textUnits_);
-        keyUnits_ = std::move(sortedList.keyUnits_);
         starts_ = std::move(sortedList.starts_);
     }
     sorted_ = sorted;
     textUnits_.shrink_to_fit();
     textBytes_.shrink_to_fit();
-    keyUnits_.shrink_to_fit();
     starts_.shrink_to_fit();
-    if (keysFormed_) Resample(0);
-}
-
-void TWideStringList1::Resample(std::size_t from) const {
-    if (!sorted_) return sample_.clear();
-    sample_.resize((static_cast<std::size_t>(Count()) + kSampleStep - 1) / kSampleStep);
-    for (std::size_t s = (from + kSampleStep - 1) / kSampleStep; s < sample_.size(); ++s)
-        sample_[s] = LeadingUnits(KeyAt(static_cast<int>(s * kSampleStep)));
+    sample_.clear();
 }
 
 void TWideStringList1::SetCaseSensitive(bool caseSensitive) {
@@ -197,11 +254,10 @@ void TWideStringList1::SetCaseSensitive(bool caseSensitive) {
 void TWideStringList1::Clear() {
     textUnits_.clear();
     byteUnits_.clear();
+    byteKeys_.clear();
     textBytes_.clear();
-    keyUnits_.clear();
     starts_.assign(1, 0);
     sample_.clear();
-    keysFormed_ = true;
 }
 
 void TWideStringList1::Reserve(int count, std::size_t units) {
@@ -216,4 +272,5 @@ void TWideStringList1::SetByteUnits(const QString& units) {
     if (Count() > 0 || caseSensitive_ || units.size() != 256)
         throw InvalidValueError("only an empty list that ignores case keeps its texts as bytes, through 256 units");
     byteUnits_ = units;
+    byteKeys_ = WideUpperCase(units);
 }

@@ -1,6 +1,7 @@
 #include "engine/search/dictionarymatch.h"
 
 #include <QVarLengthArray>
+#include <algorithm>
 
 #include "engine/platform/textcase.h"
 #include "engine/records/wildcard.h"
@@ -17,16 +18,34 @@ bool MatchExact(const TWideStringList1& dictionary, QStringView key, TListBits& 
     return true;
 }
 
+// The literal units at the end of a pattern, after its last wildcard.
+QStringView LiteralTail(QStringView mask) {
+    qsizetype from = mask.size();
+    while (from > 0 && !IsWildcard(mask[from - 1])) --from;
+    return mask.sliced(from);
+}
+
+// Whether the pattern's wildcards are only "*" at its end, after its literal prefix.
+bool OnlyAnyRunsAfter(QStringView mask, qsizetype prefix) {
+    return std::all_of(mask.begin() + prefix, mask.end(), [](QChar c) { return c == kAnyRun; });
+}
+
 // Walks the entries that start with the pattern's literal prefix; consecutive matches form one
-// range.
+// range. An entry fits only when it also ends with the pattern's literal tail: most entries are
+// told apart by a few units, without their keys formed.
 bool MatchPattern(const TWideStringList1& dictionary, const QString& mask, TListBits& bits) {
     const QString maskKey = dictionary.KeyOf(mask);
     const QString prefixKey = WildcardPrefix(maskKey);
+    const QStringView tailKey = LiteralTail(maskKey);
+    const bool fitsEveryWalked = OnlyAnyRunsAfter(maskKey, prefixKey.size());
     int entry = 0;
     dictionary.FindKey(prefixKey, entry);
     int rangeStart = -1, rangeEnd = -2;
-    for (; entry < dictionary.Count() && dictionary.Key(entry).startsWith(prefixKey); ++entry) {
-        if (!MatchWildcard(dictionary.Key(entry), maskKey, true)) continue;
+    TWideStringList1::TKeyBuffer buffer;
+    for (; entry < dictionary.Count() && dictionary.KeyStartsWith(entry, prefixKey); ++entry) {
+        if (!fitsEveryWalked && (!dictionary.KeyEndsWith(entry, tailKey) ||
+                                 !MatchWildcard(dictionary.KeyInto(entry, buffer), maskKey, true)))
+            continue;
         if (entry != rangeEnd + 1) {
             if (rangeStart >= 0) bits.AddRange(StoredValue(rangeStart), StoredValue(rangeEnd));
             rangeStart = entry;
@@ -48,9 +67,10 @@ bool MatchDictionary(const TWideStringList1* dictionary, const QString& text, TL
     // The text's key as the list forms its keys, unit by unit, without taking memory for it; a
     // wildcard met on the way makes the text a pattern.
     QVarLengthArray<QChar, 64> key(text.size());
+    const TWideUpper upper;
     for (qsizetype i = 0; i < text.size(); ++i) {
         if (IsWildcard(text[i])) return MatchPattern(*dictionary, text, bits);
-        key[i] = dictionary->CaseSensitive() ? text[i] : WideUpperChar(text[i]);
+        key[i] = dictionary->CaseSensitive() ? text[i] : QChar(upper(text[i].unicode()));
     }
     return MatchExact(*dictionary, QStringView(key.data(), key.size()), bits);
 }

@@ -9,6 +9,7 @@
 #include "engine/platform/codepages.h"
 #include "engine/records/records.h"
 #include "engine/records/widestringlist.h"
+#include "tests/support/casedictionaries.h"
 
 namespace {
 
@@ -63,13 +64,15 @@ TEST(WideStringList, KnowsWhereAnUnsortedListLeavesTheOrder) {
     EXPECT_EQ(Texts(list), (QStringList{"a", "B", "b", "c"}));
 }
 
-// Whether Find answers for every text what a plain binary search over all keys answers, also as
-// the list's first look-up, and whether the keys it formed for that are the texts' keys.
-void ExpectFindsAsAPlainBinarySearch(const TWideStringList1& list, const std::string& context) {
+// Whether Find answers for every text (those of `also` among them) what a plain binary search
+// over all keys answers, also as the list's first look-up, and whether the list's keys are the
+// texts' keys.
+void ExpectFindsAsAPlainBinarySearch(const TWideStringList1& list, const std::string& context,
+                                     const QStringList& also = {}) {
     std::vector<QString> keys;
     for (int i = 0; i < list.Count(); ++i) keys.push_back(list.KeyOf(list.Strings(i)));
-    QStringList wanted = {QString(), QString(5, QChar(0xFFFF))};
-    for (const QString& key : keys) wanted << key << key + "А" << key.chopped(1) << key.toLower();
+    QStringList wanted = QStringList{QString(), QString(5, QChar(0xFFFF))} + also;
+    for (const QString& key : keys) wanted << key << key + "А" << key.left(key.size() - 1) << key.toLower();
     for (const QString& text : wanted) {
         const QString key = list.KeyOf(text);
         const auto place = std::lower_bound(keys.begin(), keys.end(), key,
@@ -151,5 +154,25 @@ TEST(WideStringList, TextsKeptAsBytesOfACodePageReadAndFindAsTexts) {
     unsorted.SetSorted(true);
     EXPECT_EQ(Texts(unsorted), (QStringList{"ab", "Щ"}));
 }
+
+// However their texts upper-case, the dictionaries find every text and the texts in their other
+// cases (full upper-casing may change a text's length) as a binary search over the formed keys
+// does, and keep every text through their code page.
+class WideStringListCases : public testing::TestWithParam<CaseDictionary> {};
+
+TEST_P(WideStringListCases, FindAsABinarySearchOverTheFormedKeys) {
+    const TWideStringList1 list = LoadedDictionary(GetParam());
+    QStringList texts = Texts(list), expected;
+    for (const char16_t* text : GetParam().texts) expected << QString::fromUtf16(text);
+    std::sort(texts.begin(), texts.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(texts, expected);
+    QStringList also;
+    for (const QString& text : texts) also << text << text.toUpper() << text.toLower();
+    ExpectFindsAsAPlainBinarySearch(list, GetParam().name, also);
+}
+
+INSTANTIATE_TEST_SUITE_P(Dictionaries, WideStringListCases, testing::ValuesIn(CaseDictionaries()),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

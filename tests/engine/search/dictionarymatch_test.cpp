@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QStringList>
+
+#include "engine/platform/textcase.h"
+#include "engine/records/wildcard.h"
 #include "engine/search/dictionarymatch.h"
+#include "tests/support/casedictionaries.h"
 
 namespace {
 
@@ -81,5 +86,38 @@ TEST(MatchDictionary, WithoutDictionaryOnlyTheEmptyConditionMatches) {
     EXPECT_FALSE(MatchDictionary(&empty, "*", bits));
     EXPECT_FALSE(MatchDictionary(&empty, "Иванов", bits));
 }
+
+// Conditions drawn from the texts of dictionaries whose upper case is easy to get wrong select
+// exactly the entries they fit by the entries' formed keys: an equal key for a plain text, the
+// pattern's fit for a text with * or ?.
+class MatchDictionaryCases : public testing::TestWithParam<CaseDictionary> {};
+
+TEST_P(MatchDictionaryCases, SelectTheEntriesWhoseFormedKeysFit) {
+    const TWideStringList1 dictionary = LoadedDictionary(GetParam());
+    QStringList conditions = {"*", "?", "*?*", "ß*", "*Σ", "I*", "İ*", "Ё*", "*S*E"};
+    for (int e = 0; e < dictionary.Count(); ++e) {
+        const QString text = dictionary.Strings(e);
+        if (text.isEmpty()) continue;
+        conditions << text.toLower() << text.toUpper() << text.left(1) + "*" << "*" + text.right(1)
+                   << text.left(1) + "*" + text.right(2) << "?" + text.mid(1) << text + "*" << "*" + text.mid(1, 2) + "*";
+    }
+    for (const QString& condition : conditions) {
+        TListBits bits;
+        const bool matched = MatchDictionary(&dictionary, condition, bits);
+        std::vector<QString> found, fitting;
+        for (int e = 0; e < dictionary.Count(); ++e) {
+            const QString text = dictionary.Strings(e);
+            if (bits.Contains(static_cast<std::uint32_t>(e) + 1)) found.push_back(text);
+            if (HasWildcards(condition) ? MatchWildcard(text, condition, false)
+                                        : WideUpperCase(text) == WideUpperCase(condition))
+                fitting.push_back(text);
+        }
+        EXPECT_EQ(found, fitting) << condition.toStdString();
+        EXPECT_EQ(matched, !fitting.empty()) << condition.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Dictionaries, MatchDictionaryCases, testing::ValuesIn(CaseDictionaries()),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
