@@ -81,6 +81,9 @@ public:
     // through `bytes`, the caller's buffer: several threads may call it at once.
     virtual void ReadRawValues(TRecordPart part, int first, int count, std::vector<std::uint32_t>& values,
                                std::vector<char>& bytes) const = 0;
+    // ReadRawValue of each of `parts` of record `index` into `values`: a probe that compares a
+    // key of several parts reads the record once.
+    virtual void ReadRawParts(int index, std::span<const TRecordPart> parts, std::uint32_t* values) = 0;
     // Asks the processor to load the records that the reader holds in memory, without waiting for
     // them and without reading the file: a binary search then finds the ones it probes at hand.
     virtual void PrefetchRecords(std::span<const int> records) = 0;

@@ -351,6 +351,18 @@ void TDataFileV2::ReadRawValues(TRecordPart part, int first, int count, std::vec
         for (int i = 0; i < count; ++i) values[std::size_t(i)] = DecodedPhone(values[std::size_t(i)], first + i);
 }
 
+void TDataFileV2::ReadRawParts(int index, std::span<const TRecordPart> parts, std::uint32_t* values) {
+    WhileOpen([&] {
+        const std::uint8_t* record = RecordBytes(index);
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            const TRecordPart part = parts[i];
+            values[i] = ReadBitField(record, recordSize_, bitOffsets_[part], widths_[part]);
+            CheckStoredValue(index, part, values[i]);
+            if (part == rpPhone) values[i] = DecodedPhone(values[i], index);
+        }
+    });
+}
+
 void TDataFileV2::PrefetchRecords(std::span<const int> records) {
     if (!stream_) return;
     // The cache's look-ups of all of them first, then the records' bytes: the loads overlap.

@@ -36,6 +36,7 @@ public:
     std::uint32_t ReadRawValue(int index, TRecordPart part) override;
     void ReadRawValues(TRecordPart part, int first, int count, std::vector<std::uint32_t>& values,
                        std::vector<char>& bytes) const override;
+    void ReadRawParts(int index, std::span<const TRecordPart> parts, std::uint32_t* values) override;
     void PrefetchRecords(std::span<const int> records) override;
     void ReadRecord(int index, TPhoneRecord& rec) override;
     void Open() override;

@@ -115,17 +115,19 @@ TKeySample::TKeyStretches TKeySample::NarrowKeyBlock(const TKeyValues& key, int 
         first, last, [&](const std::uint32_t* values) { return CompareSampled(values, key) < 0; });
     const int high = HighSample(last);
     // Blocks are mostly shorter than a step: the first sampled position not below the key is
-    // most often above it already; else the samples after it are galloped over.
+    // most often above it already; else the few samples after it are tried. A longer block's end
+    // is searched for over the whole window, whose first halvings are those of the search for
+    // its start, known already.
     int above = from;
     if (from <= high && CompareSampled(SampledValues(from), key) == 0) {
         const auto notAbove = [&](const std::uint32_t* values) { return CompareSampled(values, key) <= 0; };
         int low = from + 1;
-        for (int step = 1;; step *= 2) {
+        for (int step = 1; above == from; step *= 2) {
             const int probe = std::min(low + step - 1, high + 1);
-            if (probe > high || !notAbove(SampledValues(probe))) {
+            if (probe > high || !notAbove(SampledValues(probe)))
                 above = FirstSampleBetween(low, probe, notAbove);
-                break;
-            }
+            else if (step == kNearSamples)
+                above = FirstSampleNotBelow(first, last, notAbove);
             low = probe + 1;
         }
     }

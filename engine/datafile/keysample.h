@@ -53,6 +53,9 @@ public:
     static constexpr int kLevels = TKeyValues::kMostParts;
     // Positions between two sampled ones.
     static constexpr int kStep = 8;
+    // NarrowKeyBlock tries the end of a key's block this many samples after its start at most
+    // before searching the whole window for it.
+    static constexpr int kNearSamples = 4;
     // Records of the record order per start, about.
     static constexpr int kRecordsPerStart = 4;
 

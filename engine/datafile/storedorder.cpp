@@ -3,7 +3,9 @@
 #include <algorithm>
 
 int TStoredOrderReader::RecordAt(int position) {
-    return order_ == soRecords ? position : file_.RecordAt(position, order_);
+    if (order_ == soRecords) return position;
+    const auto asked = static_cast<std::size_t>(std::int64_t{position} - stretchFirst_);
+    return asked < stretchRecords_.size() ? stretchRecords_[asked] : file_.RecordAt(position, order_);
 }
 
 int TStoredOrderReader::LowerBound(TRecordPart part, int first, int last, std::int64_t bound) {
@@ -107,7 +109,9 @@ int TStoredOrderReader::LowerBoundNear(TRecordPart part, int first, int last, st
 void TStoredOrderReader::AskForStretch(TPositionBlock stretch) {
     const std::int64_t count = std::int64_t{stretch.Last} - stretch.First + 1;
     if (count <= 0 || count > kAskedStretch) return;
-    file_.ReadRecordNumbers(order_, stretch.First, static_cast<int>(count), stretchRecords_);
+    // Read aside first: a failed read leaves the stretch before as it was.
+    file_.ReadRecordNumbers(order_, stretch.First, static_cast<int>(count), records_);
+    stretchRecords_.swap(records_);
     stretchFirst_ = stretch.First;
     file_.PrefetchRecords(stretchRecords_);
 }
@@ -119,12 +123,11 @@ int TStoredOrderReader::CompareKey(int position, const TKeyValues& key) {
             if (known[key.Level + i] != key.Values[i]) return known[key.Level + i] < key.Values[i] ? -1 : 1;
         return 0;
     }
-    const auto inStretch = static_cast<std::size_t>(std::int64_t{position} - stretchFirst_);
-    const int record = inStretch < stretchRecords_.size() ? stretchRecords_[inStretch] : RecordAt(position);
-    for (int i = 0; i < key.Count; ++i) {
-        const std::int64_t value = file_.ReadRawValue(record, KeyPartOrder[order_][key.Level + i]);
-        if (value != key.Values[i]) return value < key.Values[i] ? -1 : 1;
-    }
+    const int record = RecordAt(position);
+    std::array<std::uint32_t, TKeyValues::kMostParts> values;
+    file_.ReadRawParts(record, std::span<const TRecordPart>(&KeyPartOrder[order_][key.Level], key.Count), values.data());
+    for (int i = 0; i < key.Count; ++i)
+        if (values[i] != key.Values[i]) return values[i] < key.Values[i] ? -1 : 1;
     return 0;
 }
 

@@ -18,7 +18,7 @@ public:
     TStoredOrderReader(TDataFile& file, TStoredOrder order) : file_(file), order_(order) {}
 
     TStoredOrder Order() const { return order_; }
-    // The record number at a position.
+    // The record number at a position (from the stretch read last when it lies there).
     int RecordAt(int position);
     // Calls `visit` with the record numbers at the positions first .. last, in order, a run of
     // them at a time.

@@ -303,7 +303,9 @@ private:
         const TKeyValues below = SingleValueKey(level + 1);
         TKeyValues key{level, std::min(below.Count + 1, reader_.KeyLevels() - level)};
         std::copy_n(below.Values.begin(), key.Count - 1, key.Values.begin() + 1);
-        for (std::int64_t value = lowest; value <= highest && first <= last; ++value) {
+        // Each search is over the whole window, so that the sampled positions its first halvings
+        // read are the same for every value.
+        for (std::int64_t value = lowest; value <= highest; ++value) {
             key.Values[0] = value;
             const auto block = reader_.FindKeyBlock(key, first, last);
             if (!block) continue;
@@ -311,7 +313,6 @@ private:
                 AddAll(block->First, block->Last);
             else
                 SearchLevel(key.Level + key.Count, block->First, block->Last);
-            first = block->Last + 1;
         }
     }
 
