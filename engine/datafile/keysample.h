@@ -77,6 +77,13 @@ public:
             values_.get() + static_cast<std::size_t>(position / kStep) * (parts_.size() + 1);
         return *known != 0 ? known + 1 : nullptr;
     }
+    // How values of the sampled levels (KnownValues) compare with the key's, level by level:
+    // below 0, 0 when equal, above 0.
+    static int CompareSampled(const std::uint32_t* values, const TKeyValues& key) {
+        for (int i = 0; i < key.Count; ++i)
+            if (values[key.Level + i] != key.Values[i]) return values[key.Level + i] < key.Values[i] ? -1 : 1;
+        return 0;
+    }
     // The key levels of `order` the sample holds.
     static int LevelsOf(TStoredOrder order);
     // Within first .. last, where the parts before key.Level are equal and which spans at least
@@ -122,12 +129,6 @@ private:
         return ReadSampledValues(sample);
     }
     const std::uint32_t* ReadSampledValues(int sample);
-    // How the sampled values compare with the key's: below 0, 0 when equal, above 0.
-    static int CompareSampled(const std::uint32_t* values, const TKeyValues& key) {
-        for (int i = 0; i < key.Count; ++i)
-            if (values[key.Level + i] != key.Values[i]) return values[key.Level + i] < key.Values[i] ? -1 : 1;
-        return 0;
-    }
     // The first and the last sampled position inside a window from `first` or to `last`.
     static int LowSample(int first) { return (first + kStep - 1) / kStep; }
     int HighSample(int last) const { return std::min(last, count_ - 1) / kStep; }

@@ -118,17 +118,12 @@ void TStoredOrderReader::AskForStretch(TPositionBlock stretch) {
 
 int TStoredOrderReader::CompareKey(int position, const TKeyValues& key) {
     // A sampled position whose values the sample holds is compared without a read.
-    if (const std::uint32_t* known = Sample().KnownValues(position)) {
-        for (int i = 0; i < key.Count; ++i)
-            if (known[key.Level + i] != key.Values[i]) return known[key.Level + i] < key.Values[i] ? -1 : 1;
-        return 0;
-    }
-    const int record = RecordAt(position);
+    if (const std::uint32_t* known = Sample().KnownValues(position)) return TKeySample::CompareSampled(known, key);
+    // The values of the key's levels placed as the sample holds them.
     std::array<std::uint32_t, TKeyValues::kMostParts> values;
-    file_.ReadRawParts(record, std::span<const TRecordPart>(&KeyPartOrder[order_][key.Level], key.Count), values.data());
-    for (int i = 0; i < key.Count; ++i)
-        if (values[i] != key.Values[i]) return values[i] < key.Values[i] ? -1 : 1;
-    return 0;
+    file_.ReadRawParts(RecordAt(position), std::span<const TRecordPart>(&KeyPartOrder[order_][key.Level], key.Count),
+                       values.data() + key.Level);
+    return TKeySample::CompareSampled(values.data(), key);
 }
 
 int TStoredOrderReader::SearchKey(const TKeyValues& key, TPositionBlock stretch, int least,
