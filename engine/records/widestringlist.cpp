@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <utility>
 
 #include "engine/core/errors.h"
 #include "engine/platform/textcase.h"
@@ -15,6 +16,18 @@ TWideStringList1::TLeadingUnits TWideStringList1::LeadingUnits(QStringView key) 
         units.low = units.low << 16 | unit(i + 4);
     }
     return units;
+}
+
+std::size_t TWideStringList1::SharedUnits(const TLeadingUnits& a, const TLeadingUnits& b) {
+    // A unit 0 may stand for no unit.
+    std::size_t shared = 0;
+    for (const auto& [x, y] : {std::pair(a.high, b.high), std::pair(a.low, b.low)}) {
+        for (int shift = 48; shift >= 0; shift -= 16, ++shared) {
+            const std::uint64_t unit = x >> shift & 0xFFFF;
+            if (unit == 0 || unit != (y >> shift & 0xFFFF)) return shared;
+        }
+    }
+    return shared;
 }
 
 int TWideStringList1::Compare(const QString& a, const QString& b) const {
@@ -59,12 +72,13 @@ struct TByteKeyUnits {
     char16_t operator()(std::size_t unit) const { return keys[static_cast<std::uint8_t>(bytes[unit])]; }
 };
 
-// The sign of CompareOrdinal between the key units from .. to - 1 and `key`.
+// The sign of CompareOrdinal between the key units from .. to - 1 and `key`, whose first `shared`
+// units are known to be equal.
 template <class KeyUnit>
-int CompareKey(std::size_t from, std::size_t to, QStringView key, const KeyUnit& keyUnit) {
+int CompareKey(std::size_t from, std::size_t to, QStringView key, std::size_t shared, const KeyUnit& keyUnit) {
     const std::size_t length = to - from, wanted = static_cast<std::size_t>(key.size());
     const std::size_t common = std::min(length, wanted);
-    for (std::size_t i = 0; i < common; ++i) {
+    for (std::size_t i = shared; i < common; ++i) {
         const char16_t unit = keyUnit(from + i), other = key[static_cast<qsizetype>(i)].unicode();
         if (unit != other) return unit < other ? -1 : 1;
     }
@@ -181,6 +195,7 @@ void TWideStringList1::ForgetSampleFrom(int index) {
 
 bool TWideStringList1::FindKey(QStringView key, int& index) const {
     int low = 0, high = Count();
+    std::size_t shared = 0;
     // The sampled keys below the key's leading units are below the key, those above them above
     // it: the key's place lies between the last of the first kind and the first of the second.
     if (sorted_) {
@@ -194,15 +209,18 @@ bool TWideStringList1::FindKey(QStringView key, int& index) const {
                 : below;
         if (below > 0) low = static_cast<int>(below - 1) * kSampleStep;
         if (above < sample_.size()) high = static_cast<int>(above) * kSampleStep;
+        // Every key between two keys that begin alike begins so too, the key sought among them.
+        if (below > 0 && above < sample_.size()) shared = SharedUnits(SampleAt(below - 1), SampleAt(above));
     }
-    return WithKeyUnits([&](const auto& keyUnit) { return FindIn(low, high, key, keyUnit, index); });
+    return WithKeyUnits([&](const auto& keyUnit) { return FindIn(low, high, key, shared, keyUnit, index); });
 }
 
 template <class KeyUnit>
-bool TWideStringList1::FindIn(int low, int high, QStringView key, const KeyUnit& keyUnit, int& index) const {
+bool TWideStringList1::FindIn(int low, int high, QStringView key, std::size_t shared, const KeyUnit& keyUnit,
+                              int& index) const {
     const auto compare = [&](int entry) {
         return CompareKey(starts_[static_cast<std::size_t>(entry)], starts_[static_cast<std::size_t>(entry) + 1], key,
-                          keyUnit);
+                          shared, keyUnit);
     };
     while (low < high) {
         const int middle = low + (high - low) / 2;

@@ -82,6 +82,8 @@ private:
         auto operator<=>(const TLeadingUnits&) const = default;
     };
     static TLeadingUnits LeadingUnits(QStringView key);
+    // How many leading units, none of them 0, two keys surely share.
+    static std::size_t SharedUnits(const TLeadingUnits& a, const TLeadingUnits& b);
     QStringView EntryOf(int index) const {
         const std::uint32_t start = starts_[static_cast<std::size_t>(index)];
         return QStringView(textUnits_.data() + start, starts_[static_cast<std::size_t>(index) + 1] - start);
@@ -101,9 +103,10 @@ private:
     decltype(auto) WithKeyUnits(Visit visit) const;
     // Whether the key units from `from` on are those of `key`; the entry holds them.
     bool KeyUnitsAre(std::size_t from, QStringView key) const;
-    // FindKey's binary search over the entries low .. high - 1.
+    // FindKey's binary search over the entries low .. high - 1, whose keys and `key` all begin
+    // with the same `shared` units.
     template <class KeyUnit>
-    bool FindIn(int low, int high, QStringView key, const KeyUnit& keyUnit, int& index) const;
+    bool FindIn(int low, int high, QStringView key, std::size_t shared, const KeyUnit& keyUnit, int& index) const;
 
     // Slot `slot` of the sample (the leading units of key slot * kSampleStep), formed on first
     // use, and the first slot from `from` on for which `below` does not hold, as a binary search
