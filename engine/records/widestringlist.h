@@ -28,6 +28,10 @@ public:
 
     int Count() const { return static_cast<int>(starts_.size()) - 1; }
     QString Strings(int index) const;
+    // The code units of entry `index`, which its key has as well.
+    qsizetype Length(int index) const {
+        return starts_[static_cast<std::size_t>(index) + 1] - starts_[static_cast<std::size_t>(index)];
+    }
     // The form of entry `index` that the comparison sees (upper-cased unless case-sensitive).
     QString Key(int index) const;
     // The same formed in `buffer`, or the text itself in a case-sensitive list: valid while the

@@ -25,26 +25,29 @@ QStringView LiteralTail(QStringView mask) {
     return mask.sliced(from);
 }
 
-// Whether the pattern's wildcards are only "*" at its end, after its literal prefix.
-bool OnlyAnyRunsAfter(QStringView mask, qsizetype prefix) {
-    return std::all_of(mask.begin() + prefix, mask.end(), [](QChar c) { return c == kAnyRun; });
+// Whether the units are all "*".
+bool OnlyAnyRuns(QStringView units) {
+    return std::all_of(units.begin(), units.end(), [](QChar c) { return c == kAnyRun; });
 }
 
 // Walks the entries that start with the pattern's literal prefix; consecutive matches form one
 // range. An entry fits only when it also ends with the pattern's literal tail: most entries are
-// told apart by a few units, without their keys formed.
+// told apart by a few units, without their keys formed. Where only "*" lie between the prefix and
+// the tail ("Иван*", "*ов", "К*ов"), the two ends and the length tell the whole fit.
 bool MatchPattern(const TWideStringList1& dictionary, const QString& mask, TListBits& bits) {
     const QString maskKey = dictionary.KeyOf(mask);
     const QString prefixKey = WildcardPrefix(maskKey);
     const QStringView tailKey = LiteralTail(maskKey);
-    const bool fitsEveryWalked = OnlyAnyRunsAfter(maskKey, prefixKey.size());
+    const qsizetype literals = prefixKey.size() + tailKey.size();
+    const bool fitsByEnds = OnlyAnyRuns(QStringView(maskKey).sliced(prefixKey.size(), maskKey.size() - literals));
     int entry = 0;
     dictionary.FindKey(prefixKey, entry);
     int rangeStart = -1, rangeEnd = -2;
     TWideStringList1::TKeyBuffer buffer;
     for (; entry < dictionary.Count() && dictionary.KeyStartsWith(entry, prefixKey); ++entry) {
-        if (!fitsEveryWalked && (!dictionary.KeyEndsWith(entry, tailKey) ||
-                                 !MatchWildcard(dictionary.KeyInto(entry, buffer), maskKey, true)))
+        if (!dictionary.KeyEndsWith(entry, tailKey)) continue;
+        if (fitsByEnds ? dictionary.Length(entry) < literals
+                       : !MatchWildcard(dictionary.KeyInto(entry, buffer), maskKey, true))
             continue;
         if (entry != rangeEnd + 1) {
             if (rangeStart >= 0) bits.AddRange(StoredValue(rangeStart), StoredValue(rangeEnd));

@@ -40,6 +40,10 @@ TEST(MatchDictionary, SelectsTheEntriesThatFitTheCondition) {
         {u"Иван*", {u"Иван", u"Иванов", u"Иванова"}},
         {u"*ов", {u"Иванов", u"Кузнецов", u"Овсов", u"Петров"}},
         {u"*ОВА", {u"Иванова"}},
+        {u"И*ов", {u"Иванов"}},
+        {u"ов*ов", {u"Овсов"}},
+        // The prefix and the tail may not share the entry's units.
+        {u"Ли*и", {}},
         {u"л?", {u"Ли"}},
         {u"*", {u"Иван", u"Иванов", u"Иванова", u"Кузнецов", u"Лебедева", u"Ли", u"Овсов",
                 u"Петров"}},
