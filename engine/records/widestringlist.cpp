@@ -85,13 +85,21 @@ int CompareKey(std::size_t from, std::size_t to, QStringView key, std::size_t sh
     return length < wanted ? -1 : length > wanted ? 1 : 0;
 }
 
+// Whether the key units from `from` on are those of `key`.
+template <class KeyUnit>
+bool UnitsAre(const KeyUnit& keyUnit, std::size_t from, QStringView key) {
+    for (qsizetype i = 0; i < key.size(); ++i)
+        if (keyUnit(from + static_cast<std::size_t>(i)) != key[i].unicode()) return false;
+    return true;
+}
+
 }  // namespace
 
 template <class Visit>
 decltype(auto) TWideStringList1::WithKeyUnits(Visit visit) const {
     if (caseSensitive_) return visit(TTextUnits{textUnits_.data()});
     if (byteUnits_.isEmpty()) return visit(TUpperTextUnits{textUnits_.data(), {}});
-    return visit(TByteKeyUnits{textBytes_.data(), reinterpret_cast<const char16_t*>(byteKeys_.utf16())});
+    return visit(TByteKeyUnits{textBytes_.data(), reinterpret_cast<const char16_t*>(byteKeys_.constData())});
 }
 
 QStringView TWideStringList1::KeyInto(int index, TKeyBuffer& buffer) const {
@@ -109,17 +117,22 @@ bool TWideStringList1::KeyStartsWith(int index, QStringView key) const {
     return starts_[static_cast<std::size_t>(index) + 1] - start >= key.size() && KeyUnitsAre(start, key);
 }
 
-bool TWideStringList1::KeyEndsWith(int index, QStringView key) const {
-    const std::uint32_t end = starts_[static_cast<std::size_t>(index) + 1];
-    return end - starts_[static_cast<std::size_t>(index)] >= key.size() && KeyUnitsAre(end - key.size(), key);
+int TWideStringList1::NextKeyWithEnds(int from, QStringView prefix, QStringView tail) const {
+    const std::size_t least = static_cast<std::size_t>(prefix.size() + tail.size());
+    return WithKeyUnits([&](const auto& keyUnit) {
+        int entry = from;
+        for (; entry < Count(); ++entry) {
+            const std::uint32_t start = starts_[static_cast<std::size_t>(entry)];
+            const std::uint32_t end = starts_[static_cast<std::size_t>(entry) + 1];
+            if (end - start < prefix.size() || !UnitsAre(keyUnit, start, prefix)) break;
+            if (end - start >= least && UnitsAre(keyUnit, end - tail.size(), tail)) break;
+        }
+        return entry;
+    });
 }
 
 bool TWideStringList1::KeyUnitsAre(std::size_t from, QStringView key) const {
-    return WithKeyUnits([&](const auto& keyUnit) {
-        for (qsizetype i = 0; i < key.size(); ++i)
-            if (keyUnit(from + static_cast<std::size_t>(i)) != key[i].unicode()) return false;
-        return true;
-    });
+    return WithKeyUnits([&](const auto& keyUnit) { return UnitsAre(keyUnit, from, key); });
 }
 
 int TWideStringList1::Add(const QString& text) {

@@ -28,19 +28,17 @@ public:
 
     int Count() const { return static_cast<int>(starts_.size()) - 1; }
     QString Strings(int index) const;
-    // The code units of entry `index`, which its key has as well.
-    qsizetype Length(int index) const {
-        return starts_[static_cast<std::size_t>(index) + 1] - starts_[static_cast<std::size_t>(index)];
-    }
     // The form of entry `index` that the comparison sees (upper-cased unless case-sensitive).
     QString Key(int index) const;
     // The same formed in `buffer`, or the text itself in a case-sensitive list: valid while the
     // list and the buffer are unchanged.
     QStringView KeyInto(int index, TKeyBuffer& buffer) const;
-    // Whether the key of entry `index` starts, or ends, with the units of `key`, told without
-    // forming it.
+    // Whether the key of entry `index` starts with the units of `key`, told without forming it.
     bool KeyStartsWith(int index, QStringView key) const;
-    bool KeyEndsWith(int index, QStringView key) const;
+    // From entry `from` on, over the entries whose keys start with `prefix`: the first whose key
+    // also ends with `tail` after them (it holds at least the units of both), else the first
+    // entry past them (or Count()). Told without forming the keys.
+    int NextKeyWithEnds(int from, QStringView prefix, QStringView tail) const;
     // The form of any text that the comparison sees.
     QString KeyOf(const QString& text) const;
 

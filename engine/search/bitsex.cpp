@@ -7,6 +7,11 @@ void TBitsEx::SetBit(std::size_t index, bool value) {
     bits_[index] = value;
 }
 
+void TBitsEx::SetRange(std::size_t first, std::size_t last) {
+    Grow(last + 1);
+    std::fill(bits_.begin() + static_cast<std::ptrdiff_t>(first), bits_.begin() + static_cast<std::ptrdiff_t>(last) + 1, true);
+}
+
 void TBitsEx::Grow(std::size_t size) {
     if (size > bits_.size()) bits_.resize(size, false);
 }
@@ -22,10 +27,7 @@ void TListBits::AddRange(std::uint32_t from, std::uint32_t to) {
     }
 }
 
-void TListBits::SetBits(const TValueRange& range) {
-    bits_.Grow(std::size_t{range.To} + 1);
-    for (std::size_t v = range.From; v <= range.To; ++v) bits_.SetBit(v, true);
-}
+void TListBits::SetBits(const TValueRange& range) { bits_.SetRange(range.From, range.To); }
 
 bool TListBits::ContainsAmongRanges(std::uint32_t value) const {
     const auto after = std::upper_bound(

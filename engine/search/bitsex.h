@@ -12,6 +12,8 @@ class TBitsEx {
 public:
     bool GetBit(std::size_t index) const { return index < bits_.size() && bits_[index]; }
     void SetBit(std::size_t index, bool value);
+    // Sets the bits first .. last, growing the set to hold them.
+    void SetRange(std::size_t first, std::size_t last);
     std::size_t Size() const { return bits_.size(); }
     // Grows (never shrinks) the set to `size` bits; new bits are clear.
     void Grow(std::size_t size);

@@ -33,7 +33,7 @@ bool OnlyAnyRuns(QStringView units) {
 // Walks the entries that start with the pattern's literal prefix; consecutive matches form one
 // range. An entry fits only when it also ends with the pattern's literal tail: most entries are
 // told apart by a few units, without their keys formed. Where only "*" lie between the prefix and
-// the tail ("Иван*", "*ов", "К*ов"), the two ends and the length tell the whole fit.
+// the tail ("Иван*", "*ов", "К*ов"), the two ends tell the whole fit.
 bool MatchPattern(const TWideStringList1& dictionary, const QString& mask, TListBits& bits) {
     const QString maskKey = dictionary.KeyOf(mask);
     const QString prefixKey = WildcardPrefix(maskKey);
@@ -44,11 +44,10 @@ bool MatchPattern(const TWideStringList1& dictionary, const QString& mask, TList
     dictionary.FindKey(prefixKey, entry);
     int rangeStart = -1, rangeEnd = -2;
     TWideStringList1::TKeyBuffer buffer;
-    for (; entry < dictionary.Count() && dictionary.KeyStartsWith(entry, prefixKey); ++entry) {
-        if (!dictionary.KeyEndsWith(entry, tailKey)) continue;
-        if (fitsByEnds ? dictionary.Length(entry) < literals
-                       : !MatchWildcard(dictionary.KeyInto(entry, buffer), maskKey, true))
-            continue;
+    for (entry = dictionary.NextKeyWithEnds(entry, prefixKey, tailKey);
+         entry < dictionary.Count() && dictionary.KeyStartsWith(entry, prefixKey);
+         entry = dictionary.NextKeyWithEnds(entry + 1, prefixKey, tailKey)) {
+        if (!fitsByEnds && !MatchWildcard(dictionary.KeyInto(entry, buffer), maskKey, true)) continue;
         if (entry != rangeEnd + 1) {
             if (rangeStart >= 0) bits.AddRange(StoredValue(rangeStart), StoredValue(rangeEnd));
             rangeStart = entry;
