@@ -117,15 +117,15 @@ bool TWideStringList1::KeyStartsWith(int index, QStringView key) const {
     return starts_[static_cast<std::size_t>(index) + 1] - start >= key.size() && KeyUnitsAre(start, key);
 }
 
-int TWideStringList1::NextKeyWithEnds(int from, QStringView prefix, QStringView tail) const {
-    const std::size_t least = static_cast<std::size_t>(prefix.size() + tail.size());
+int TWideStringList1::NextKeyEndingWith(int from, int end, QStringView tail, qsizetype least) const {
+    const auto shortest = static_cast<std::size_t>(std::max(least, tail.size()));
     return WithKeyUnits([&](const auto& keyUnit) {
         int entry = from;
-        for (; entry < Count(); ++entry) {
-            const std::uint32_t start = starts_[static_cast<std::size_t>(entry)];
-            const std::uint32_t end = starts_[static_cast<std::size_t>(entry) + 1];
-            if (end - start < prefix.size() || !UnitsAre(keyUnit, start, prefix)) break;
-            if (end - start >= least && UnitsAre(keyUnit, end - tail.size(), tail)) break;
+        for (; entry < end; ++entry) {
+            const std::uint32_t after = starts_[static_cast<std::size_t>(entry) + 1];
+            if (after - starts_[static_cast<std::size_t>(entry)] >= shortest &&
+                UnitsAre(keyUnit, after - tail.size(), tail))
+                break;
         }
         return entry;
     });

@@ -35,10 +35,9 @@ public:
     QStringView KeyInto(int index, TKeyBuffer& buffer) const;
     // Whether the key of entry `index` starts with the units of `key`, told without forming it.
     bool KeyStartsWith(int index, QStringView key) const;
-    // From entry `from` on, over the entries whose keys start with `prefix`: the first whose key
-    // also ends with `tail` after them (it holds at least the units of both), else the first
-    // entry past them (or Count()). Told without forming the keys.
-    int NextKeyWithEnds(int from, QStringView prefix, QStringView tail) const;
+    // The first entry of from .. end - 1 whose key holds at least `least` units and ends with the
+    // units of `tail`, or `end` when none does. Told without forming the keys.
+    int NextKeyEndingWith(int from, int end, QStringView tail, qsizetype least) const;
     // The form of any text that the comparison sees.
     QString KeyOf(const QString& text) const;
 

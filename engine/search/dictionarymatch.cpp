@@ -2,8 +2,12 @@
 
 #include <QVarLengthArray>
 #include <algorithm>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "engine/platform/textcase.h"
+#include "engine/platform/workerpool.h"
 #include "engine/records/wildcard.h"
 
 namespace {
@@ -30,31 +34,87 @@ bool OnlyAnyRuns(QStringView units) {
     return std::all_of(units.begin(), units.end(), [](QChar c) { return c == kAnyRun; });
 }
 
-// Walks the entries that start with the pattern's literal prefix; consecutive matches form one
-// range. An entry fits only when it also ends with the pattern's literal tail: most entries are
-// told apart by a few units, without their keys formed. Where only "*" lie between the prefix and
-// the tail ("Иван*", "*ов", "К*ов"), the two ends tell the whole fit.
-bool MatchPattern(const TWideStringList1& dictionary, const QString& mask, TListBits& bits) {
-    const QString maskKey = dictionary.KeyOf(mask);
-    const QString prefixKey = WildcardPrefix(maskKey);
-    const QStringView tailKey = LiteralTail(maskKey);
-    const qsizetype literals = prefixKey.size() + tailKey.size();
-    const bool fitsByEnds = OnlyAnyRuns(QStringView(maskKey).sliced(prefixKey.size(), maskKey.size() - literals));
-    int entry = 0;
-    dictionary.FindKey(prefixKey, entry);
-    int rangeStart = -1, rangeEnd = -2;
-    TWideStringList1::TKeyBuffer buffer;
-    for (entry = dictionary.NextKeyWithEnds(entry, prefixKey, tailKey);
-         entry < dictionary.Count() && dictionary.KeyStartsWith(entry, prefixKey);
-         entry = dictionary.NextKeyWithEnds(entry + 1, prefixKey, tailKey)) {
-        if (!fitsByEnds && !MatchWildcard(dictionary.KeyInto(entry, buffer), maskKey, true)) continue;
-        if (entry != rangeEnd + 1) {
-            if (rangeStart >= 0) bits.AddRange(StoredValue(rangeStart), StoredValue(rangeEnd));
-            rangeStart = entry;
+// Entries of a dictionary that one task of a pattern's walk tests.
+constexpr int kEntriesPerTask = 16384;
+
+// A pattern as a walk over the entries that start with its literal prefix tests it: an entry fits
+// only when it also ends with the pattern's literal tail, which tells most entries apart by a few
+// units without their keys formed. Where only "*" lie between the prefix and the tail ("Иван*",
+// "*ов", "К*ов"), the two ends tell the whole fit.
+class TPatternWalk {
+public:
+    TPatternWalk(const TWideStringList1& dictionary, const QString& mask)
+        : dictionary_(dictionary),
+          maskKey_(dictionary.KeyOf(mask)),
+          prefixKey_(WildcardPrefix(maskKey_)),
+          tailKey_(LiteralTail(maskKey_)),
+          literals_(prefixKey_.size() + tailKey_.size()),
+          fitsByEnds_(OnlyAnyRuns(QStringView(maskKey_).sliced(prefixKey_.size(), maskKey_.size() - literals_))) {}
+
+    // The entries that start with the prefix: they lie together in the sorted dictionary.
+    std::pair<int, int> PrefixBlock() const {
+        int first = 0;
+        dictionary_.FindKey(prefixKey_, first);
+        int low = first, high = dictionary_.Count();
+        while (low < high) {
+            const int middle = low + (high - low) / 2;
+            if (dictionary_.KeyStartsWith(middle, prefixKey_))
+                low = middle + 1;
+            else
+                high = middle;
         }
-        rangeEnd = entry;
+        return {first, low};
     }
-    if (rangeStart >= 0) bits.AddRange(StoredValue(rangeStart), StoredValue(rangeEnd));
+
+    // The stored values of the fitting entries among first .. end - 1 of the prefix's block, as
+    // ascending ranges of consecutive values.
+    std::vector<TValueRange> FittingRanges(int first, int end) const {
+        std::vector<TValueRange> ranges;
+        TWideStringList1::TKeyBuffer buffer;
+        for (int entry = Next(first, end); entry < end; entry = Next(entry + 1, end)) {
+            if (!fitsByEnds_ && !MatchWildcard(dictionary_.KeyInto(entry, buffer), maskKey_, true)) continue;
+            if (!ranges.empty() && ranges.back().To + 1 == StoredValue(entry))
+                ++ranges.back().To;
+            else
+                ranges.push_back({StoredValue(entry), StoredValue(entry)});
+        }
+        return ranges;
+    }
+
+private:
+    int Next(int from, int end) const { return dictionary_.NextKeyEndingWith(from, end, tailKey_, literals_); }
+
+    const TWideStringList1& dictionary_;
+    const QString maskKey_;
+    const QString prefixKey_;
+    const QStringView tailKey_;
+    const qsizetype literals_;
+    const bool fitsByEnds_;
+};
+
+// The walk over the prefix's block, split into tasks for the worker pool where the block is long
+// (a pattern that starts with "*" walks the whole dictionary); consecutive matches form one range,
+// across the tasks' borders too.
+bool MatchPattern(const TWideStringList1& dictionary, const QString& mask, TListBits& bits) {
+    const TPatternWalk walk(dictionary, mask);
+    const auto [first, end] = walk.PrefixBlock();
+    const int tasks = (end - first + kEntriesPerTask - 1) / kEntriesPerTask;
+    std::vector<std::vector<TValueRange>> found(static_cast<std::size_t>(std::max(tasks, 0)));
+    TWorkerPool::Shared().Run(tasks, [&](int task) {
+        const int from = first + task * kEntriesPerTask;
+        found[static_cast<std::size_t>(task)] = walk.FittingRanges(from, std::min(end, from + kEntriesPerTask));
+    });
+    std::optional<TValueRange> open;
+    for (const auto& ranges : found)
+        for (const TValueRange& range : ranges) {
+            if (open && open->To + 1 == range.From) {
+                open->To = range.To;
+                continue;
+            }
+            if (open) bits.AddRange(open->From, open->To);
+            open = range;
+        }
+    if (open) bits.AddRange(open->From, open->To);
     return !bits.IsEmpty();
 }
 

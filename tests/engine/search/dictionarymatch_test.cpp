@@ -73,6 +73,29 @@ TEST(MatchDictionary, ConsecutiveMatchesFormOneRangeAndGapsStartAnother) {
     EXPECT_EQ(RangesOf(bits), expected);
 }
 
+// A dictionary long enough that a walk over all of it is split into several tasks: each pattern
+// selects the ranges a test of every entry's formed key gives, joined across the tasks' borders.
+TEST(MatchDictionary, LongWalksSelectWhatATestOfEveryEntrySelects) {
+    TWideStringList1 dictionary;
+    dictionary.SetSorted(true);
+    for (int i = 0; i < 50000; ++i)
+        dictionary.Add(QString("Фам%1%2").arg(i, 5, 10, QChar(u'0')).arg(i % 3 == 0 ? "ов" : i % 3 == 1 ? "ова" : "ин"));
+    for (const QString condition : {"*", "*ов", "*ОВ?", "*0*ин", "Фам1*", "фам2*ов", "*9ов", "Фам*х"}) {
+        std::vector<std::pair<std::uint32_t, std::uint32_t>> expected;
+        for (int entry = 0; entry < dictionary.Count(); ++entry) {
+            if (!MatchWildcard(dictionary.Key(entry), WideUpperCase(condition), true)) continue;
+            const auto value = static_cast<std::uint32_t>(entry) + 1;
+            if (!expected.empty() && expected.back().second + 1 == value)
+                expected.back().second = value;
+            else
+                expected.emplace_back(value, value);
+        }
+        TListBits bits;
+        EXPECT_EQ(MatchDictionary(&dictionary, condition, bits), !expected.empty()) << condition.toStdString();
+        EXPECT_EQ(RangesOf(bits), expected) << condition.toStdString();
+    }
+}
+
 TEST(MatchDictionary, EmptyConditionMatchesEveryValueTheEmptyOneToo) {
     const TWideStringList1 dictionary = Surnames();
     TListBits bits;
