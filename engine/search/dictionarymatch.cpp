@@ -97,7 +97,8 @@ private:
 // across the tasks' borders too.
 bool MatchPattern(const TWideStringList1& dictionary, const QString& mask, TListBits& bits) {
     const TPatternWalk walk(dictionary, mask);
-    const auto [first, end] = walk.PrefixBlock();
+    const std::pair<int, int> block = walk.PrefixBlock();
+    const int first = block.first, end = block.second;
     const int tasks = (end - first + kEntriesPerTask - 1) / kEntriesPerTask;
     std::vector<std::vector<TValueRange>> found(static_cast<std::size_t>(std::max(tasks, 0)));
     TWorkerPool::Shared().Run(tasks, [&](int task) {
