@@ -307,12 +307,7 @@ private:
         // read are the same for every value.
         for (std::int64_t value = lowest; value <= highest; ++value) {
             key.Values[0] = value;
-            const auto block = reader_.FindKeyBlock(key, first, last);
-            if (!block) continue;
-            if (key.Level + key.Count > lastLevel_)
-                AddAll(block->First, block->Last);
-            else
-                SearchLevel(key.Level + key.Count, block->First, block->Last);
+            SearchKeyBlock(key, first, last);
         }
     }
 
