@@ -2,7 +2,6 @@
 
 #include <QVarLengthArray>
 #include <algorithm>
-#include <optional>
 #include <utility>
 #include <vector>
 
@@ -32,6 +31,14 @@ QStringView LiteralTail(QStringView mask) {
 // Whether the units are all "*".
 bool OnlyAnyRuns(QStringView units) {
     return std::all_of(units.begin(), units.end(), [](QChar c) { return c == kAnyRun; });
+}
+
+// Appends `range` to the ascending `ranges`, joined with the last one where the two meet.
+void AppendJoined(std::vector<TValueRange>& ranges, TValueRange range) {
+    if (!ranges.empty() && ranges.back().To + 1 == range.From)
+        ranges.back().To = range.To;
+    else
+        ranges.push_back(range);
 }
 
 // Entries of a dictionary that one task of a pattern's walk tests.
@@ -73,10 +80,7 @@ public:
         TWideStringList1::TKeyBuffer buffer;
         for (int entry = Next(first, end); entry < end; entry = Next(entry + 1, end)) {
             if (!fitsByEnds_ && !MatchWildcard(dictionary_.KeyInto(entry, buffer), maskKey_, true)) continue;
-            if (!ranges.empty() && ranges.back().To + 1 == StoredValue(entry))
-                ++ranges.back().To;
-            else
-                ranges.push_back({StoredValue(entry), StoredValue(entry)});
+            AppendJoined(ranges, {StoredValue(entry), StoredValue(entry)});
         }
         return ranges;
     }
@@ -100,22 +104,15 @@ bool MatchPattern(const TWideStringList1& dictionary, const QString& mask, TList
     const std::pair<int, int> block = walk.PrefixBlock();
     const int first = block.first, end = block.second;
     const int tasks = (end - first + kEntriesPerTask - 1) / kEntriesPerTask;
-    std::vector<std::vector<TValueRange>> found(static_cast<std::size_t>(std::max(tasks, 0)));
+    std::vector<std::vector<TValueRange>> found(static_cast<std::size_t>(tasks));
     TWorkerPool::Shared().Run(tasks, [&](int task) {
         const int from = first + task * kEntriesPerTask;
         found[static_cast<std::size_t>(task)] = walk.FittingRanges(from, std::min(end, from + kEntriesPerTask));
     });
-    std::optional<TValueRange> open;
+    std::vector<TValueRange> joined;
     for (const auto& ranges : found)
-        for (const TValueRange& range : ranges) {
-            if (open && open->To + 1 == range.From) {
-                open->To = range.To;
-                continue;
-            }
-            if (open) bits.AddRange(open->From, open->To);
-            open = range;
-        }
-    if (open) bits.AddRange(open->From, open->To);
+        for (const TValueRange& range : ranges) AppendJoined(joined, range);
+    for (const TValueRange& range : joined) bits.AddRange(range.From, range.To);
     return !bits.IsEmpty();
 }
 
